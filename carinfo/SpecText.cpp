@@ -7,16 +7,19 @@
 namespace carinfo {
 
 bool yearTakesTenCharacters(const QString& year) {
-    if (year.size() < 25)
+    // Characters 11 to 25 follow the first ten, which may take more UTF-16 units than ten.
+    const qsizetype eleventh = forms::firstCharacters(year, 10).size();
+    if (year.size() < eleventh + 15)
         return false;
-    for (qsizetype i = 10; i < 25; ++i)
+    for (qsizetype i = eleventh; i < eleventh + 15; ++i)
         if (year[i] != u' ')
             return false;
     return true;
 }
 
 QString yearColumn(const QString& year, bool tenCharacters) {
-    return tenCharacters ? forms::fixedField(year.left(10), 10) : forms::fixedField(year.left(25), 25);
+    const int width = tenCharacters ? 10 : 25;
+    return forms::fixedField(forms::firstCharacters(year, width), width);
 }
 
 QString groupHeader(const QString& carCode, const QString& carName, const QString& type) {

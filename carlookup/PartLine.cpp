@@ -30,11 +30,12 @@ bool isLevelOne(const std::optional<catalog::FieldValue>& level) {
     return ok && number == 1;
 }
 
-// Whether the text holds only blanks from position from (counting from 0) for count characters.
-bool blanksAt(const QString& text, qsizetype from, qsizetype count) {
-    if (text.size() < from + count)
+// Whether the text holds only blanks after its first from characters, for count characters.
+bool blanksAfter(const QString& text, qsizetype from, qsizetype count) {
+    const qsizetype start = forms::firstCharacters(text, from).size();
+    if (text.size() < start + count)
         return false;
-    for (qsizetype i = from; i < from + count; ++i)
+    for (qsizetype i = start; i < start + count; ++i)
         if (text[i] != u' ')
             return false;
     return true;
@@ -46,8 +47,8 @@ QString nameField(const PartRow& row) {
     const QString name = (isLevelOne(row.DispLevel) ? QStringLiteral("  ") : QString()) + textOf(row.PartsName);
     // A name stored padded with blanks to 60 characters or more, whose text fits in the first 40, keeps
     // the short form; every other name gets a line of its own.
-    if (blanksAt(name, ShortNameWidth, 20))
-        return name.left(ShortNameWidth);
+    if (blanksAfter(name, ShortNameWidth, 20))
+        return forms::firstCharacters(name, ShortNameWidth);
     QString field;
     forms::appendFixedField(field, name, LongNameWidth);
     return field;
@@ -66,7 +67,7 @@ QString leftRightText(const std::optional<catalog::FieldValue>& rl) {
 
 QStringList partLineItems(const PartRow& row) {
     const QString name = nameField(row);
-    const bool oneItem = name.size() <= ShortNameWidth;
+    const bool oneItem = forms::characterCount(name) <= ShortNameWidth;
     // One line holds the name field (one item) or the blanks before the data (two items).
     QString line;
     line.reserve(ShortNameWidth + 1 + 4 + PartsNoWidth + BearingNoWidth + 8);

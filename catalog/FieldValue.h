@@ -42,6 +42,10 @@ public:
         return numberText();
     }
 
+    // The stored text of a text value, without a copy (it lives as long as the
+    // value); nullptr for Null and for a number.
+    const std::string* storedText() const { return std::get_if<std::string>(&m_value); }
+
     // The number when the value is a whole number, or a real number; nullopt otherwise.
     std::optional<std::int64_t> integerValue() const;
     std::optional<double> realValue() const;

@@ -1,22 +1,13 @@
 #include "forms/ListBox.h"
 
 #include "forms/ListModel.h"
-
-#include <QListView>
+#include "forms/ListView.h"
 
 namespace forms {
 
 ListBox::ListBox(QWidget* parent, const QString& name, const TwipsRect& rect)
-    : Control(new QListView(parent), name, rect), m_model(nullptr) {
+    : Control(new ListView(parent), name, rect), m_model(static_cast<ListView*>(widget())->lines()) {
     QListView* list = static_cast<QListView*>(widget());
-    m_model = new ListModel(list);
-    // Every line has the height of the first: the view never measures a million lines.
-    list->setUniformItemSizes(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setTextElideMode(Qt::ElideNone);
-    list->setWordWrap(false);
-    list->setModel(m_model);
     // Keys come to the view, clicks and the wheel to its viewport.
     m_model->watch(list);
     m_model->watch(list->viewport());
@@ -28,8 +19,8 @@ void ListBox::AddItem(const QString& item) {
     m_model->append(item);
 }
 
-void ListBox::AddItem(QString&& item) {
-    m_model->append(std::move(item));
+void ListBox::AddItem(std::initializer_list<std::string_view> utf8Pieces) {
+    m_model->append(utf8Pieces);
 }
 
 int ListBox::ListCount() const {

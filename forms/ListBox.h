@@ -1,8 +1,12 @@
-// An unsorted list box, backed by a model and a view with uniform item sizes so
-// that it stays fast with a million lines.
+// An unsorted list box, backed by a compact store of its lines and a view with
+// uniform item sizes so that it stays fast with a million lines. Its user can
+// scroll long lines sideways, select every line and copy (forms/ListView.h).
 #pragma once
 
 #include "forms/Control.h"
+
+#include <initializer_list>
+#include <string_view>
 
 class QListView;
 
@@ -18,8 +22,10 @@ public:
     // Appends the line. The view shows it once the running handler returns to the event loop, or at once
     // when the list is used (a key or click on it, view()); a million calls cost no view update each.
     void AddItem(const QString& item);
-    // The same, taking over a line built for the list.
-    void AddItem(QString&& item);
+    // The same for a line made of UTF-8 pieces, as the catalogue delivers its
+    // texts: they are joined straight into the list's store, with no text of
+    // their own in between.
+    void AddItem(std::initializer_list<std::string_view> utf8Pieces);
     int ListCount() const;
     // Item i, from 0; throws FormError when i is out of range.
     QString List(int index) const;
@@ -28,7 +34,7 @@ public:
     QListView* view() const;
 
 private:
-    ListModel* m_model;
+    ListModel* m_model; // owned by the view
 };
 
 } // namespace forms

@@ -4,9 +4,31 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace forms {
+namespace {
+
+// Big enough that a million lines need few blocks, small enough that the last one wastes little.
+constexpr std::size_t BlockBytes = 1 << 20;
+
+// The visible sign of a character that would break a line, move its columns
+// or reorder it; the character itself when it does none of that.
+char16_t visibleSign(char16_t c) {
+    if (c < 0x20)
+        return static_cast<char16_t>(0x2400 + c); // the control pictures: a tab shows as U+2409
+    if (c == 0x7F)
+        return u'\u2421';
+    const bool breaks = (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+                        (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return breaks ? u'\uFFFD' : c;
+}
+
+} // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+ListModel::~ListModel() = default;
 
 void ListModel::postFlush() {
     m_flushPosted = true;
@@ -14,9 +36,75 @@ void ListModel::postFlush() {
     QMetaObject::invokeMethod(this, &ListModel::flush, Qt::QueuedConnection);
 }
 
+void ListModel::append(QStringView line) {
+    const QByteArray utf8 = line.toUtf8();
+    append({std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))});
+}
+
+ListModel::Block& ListModel::blockWithRoom(std::size_t bytes) {
+    if (!m_blocks.empty() && m_blocks.back().capacity - m_blocks.back().used >= bytes)
+        return m_blocks.back();
+    Block block;
+    block.capacity = std::max(BlockBytes, bytes);
+    // Left uninitialised: the pages cost memory only once a line is written to them.
+    block.bytes = std::make_unique_for_overwrite<char[]>(block.capacity);
+    block.firstLine = size();
+    m_blocks.push_back(std::move(block));
+    return m_blocks.back();
+}
+
+void ListModel::store(std::initializer_list<std::string_view> pieces) {
+    std::size_t bytes = 0;
+    for (const std::string_view piece : pieces)
+        bytes += piece.size();
+    Block& block = blockWithRoom(bytes);
+    char* const line = block.bytes.get() + block.used;
+    char* end = line;
+    for (const std::string_view piece : pieces)
+        end = std::copy(piece.begin(), piece.end(), end);
+    m_starts.push_back(static_cast<std::uint32_t>(block.used));
+    block.used += bytes;
+    // Only a line longer in bytes than the widest is in characters can be wider.
+    if (static_cast<qsizetype>(bytes) > m_widestCharacters) {
+        const auto characters = static_cast<qsizetype>(
+            std::count_if(line, end, [](char byte) { return (byte & 0xC0) != 0x80; }));
+        if (characters > m_widestCharacters) {
+            m_widestCharacters = characters;
+            m_widest = size() - 1;
+        }
+    }
+}
+
+std::string_view ListModel::bytesOf(int index) const {
+    // The block of the line: the last one that begins at or before it.
+    const auto next = std::upper_bound(m_blocks.begin(), m_blocks.end(), index,
+                                       [](int line, const Block& block) { return line < block.firstLine; });
+    const Block& block = *(next - 1);
+    const std::size_t start = m_starts[static_cast<std::size_t>(index)];
+    const bool lastOfBlock = index + 1 == size() || (next != m_blocks.end() && index + 1 == next->firstLine);
+    const std::size_t end = lastOfBlock ? block.used : m_starts[static_cast<std::size_t>(index) + 1];
+    return std::string_view(block.bytes.get() + start, end - start);
+}
+
+QString ListModel::line(int index) const {
+    const std::string_view bytes = bytesOf(index);
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString ListModel::shownLine(int index) const {
+    QString text = line(index);
+    for (QChar& c : text)
+        c = QChar(visibleSign(c.unicode()));
+    return text;
+}
+
 void ListModel::clear() {
     beginResetModel();
-    m_lines.clear();
+    // The memory goes back at once: a list is cleared to be filled anew, often with fewer lines.
+    std::vector<Block>().swap(m_blocks);
+    std::vector<std::uint32_t>().swap(m_starts);
+    m_widest = -1;
+    m_widestCharacters = -1;
     m_shown = 0;
     endResetModel();
 }
@@ -42,6 +130,7 @@ bool ListModel::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
+    case QEvent::ContextMenu:
         // The user acts on what is listed: every line added so far (End goes to the last one).
         if (size() > m_shown)
             flush();
@@ -60,7 +149,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_shown)
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return line(index.row());
+        return shownLine(index.row());
     return {};
 }
 

@@ -1,12 +1,19 @@
-// The lines of a list box or drop-down list. Lines are appended in batches:
-// AddItem only stores the line, and the view learns of all lines added since
-// the last batch at once (flush), so a million AddItem calls do not mean a
-// million view updates.
+// The lines of a list box or drop-down list, kept compactly: UTF-8 text in a
+// few large blocks and the start of each line, about the length of the line
+// and four bytes more in memory. The view is handed a line as text only when
+// it paints, reads or searches it.
 //
-// The batch goes to the view once the running handler lets the event loop run,
-// and at once whenever someone needs the view to hold every line: before a key,
-// mouse or wheel input reaches a watched widget, and when the owning control
-// asks (flush).
+// Lines are appended in batches: AddItem only stores the line, and the view
+// learns of all lines added since the last batch at once (flush), so a million
+// AddItem calls do not mean a million view updates. The batch goes to the view
+// once the running handler lets the event loop run, and at once whenever
+// someone needs the view to hold every line: before a key, mouse or wheel input
+// reaches a watched widget, and when the owning control asks (flush).
+//
+// What the view shows of a line (DisplayRole) is the line with every control
+// character (line breaks, tabs, bidirectional controls) replaced by a visible
+// sign of one character, so that a line stays one line with its columns in
+// place; line() gives the line as it was added.
 //
 // Internal to forms/.
 #pragma once
@@ -14,7 +21,10 @@
 #include <QAbstractListModel>
 #include <QString>
 
-#include <utility>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -23,21 +33,25 @@ class ListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     explicit ListModel(QObject* parent);
+    ~ListModel() override;
 
-    // Inline: a list box takes a million lines through here.
-    void append(const QString& line) {
-        m_lines.push_back(line);
+    // Appends the line made of the UTF-8 pieces in their order, each copied
+    // once, straight into the store. Inline: a list box takes a million lines
+    // through here.
+    void append(std::initializer_list<std::string_view> pieces) {
+        store(pieces);
         if (!m_flushPosted)
             postFlush();
     }
-    void append(QString&& line) {
-        m_lines.push_back(std::move(line));
-        if (!m_flushPosted)
-            postFlush();
-    }
+    void append(QStringView line);
     void clear();
-    int size() const { return static_cast<int>(m_lines.size()); }
-    const QString& line(int index) const { return m_lines[static_cast<std::size_t>(index)]; }
+    int size() const { return static_cast<int>(m_starts.size()); }
+    // Line index as it was added (a text that held unpaired UTF-16 surrogates has U+FFFD in their place).
+    QString line(int index) const;
+    // Line index as the view shows it: control characters replaced by visible signs.
+    QString shownLine(int index) const;
+    // The line with the most characters (code points), the first of them; -1 for none.
+    int widestLine() const { return m_widest; }
     // Tells the view of the lines appended since the last flush.
     void flush();
     // Input to widget (the view, or the drop-down list that owns it) comes after a flush.
@@ -50,9 +64,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+        int firstLine = 0;
+    };
+
+    void store(std::initializer_list<std::string_view> pieces);
+    // A block with room for bytes more, made when the last one is full.
+    Block& blockWithRoom(std::size_t bytes);
+    std::string_view bytesOf(int index) const;
     void postFlush();
 
-    std::vector<QString> m_lines;
+    std::vector<Block> m_blocks;
+    std::vector<std::uint32_t> m_starts; // where each line begins in its block
+    int m_widest = -1;
+    qsizetype m_widestCharacters = -1;
     int m_shown = 0; // lines the view knows of
     bool m_flushPosted = false;
 };

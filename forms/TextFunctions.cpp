@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -23,26 +24,40 @@ std::string_view trimBlanksUtf8(std::string_view utf8) {
     return utf8.substr(first, utf8.find_last_not_of(' ') - first + 1);
 }
 
+qsizetype characterCount(QStringView text) {
+    // The second unit of a surrogate pair adds no character.
+    return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+QString firstCharacters(const QString& text, qsizetype count) {
+    qsizetype units = 0;
+    for (qsizetype characters = 0; units < text.size() && characters < count; ++characters)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(units);
+}
+
 QString fixedField(QString text, int width) {
-    if (text.size() < width)
-        text.resize(width, u' ');
+    const qsizetype characters = characterCount(text);
+    if (characters < width)
+        text.resize(text.size() + (width - characters), u' ');
     return text;
 }
 
 void appendFixedField(QString& line, const QString& text, int width) {
     line += text;
-    if (text.size() < width)
-        line.resize(line.size() + (width - text.size()), u' ');
+    const qsizetype characters = characterCount(text);
+    if (characters < width)
+        line.resize(line.size() + (width - characters), u' ');
 }
 
-void appendFixedFieldUtf8(std::string& line, std::string_view utf8, int width) {
-    long characters = 0;
-    for (const char byte : utf8)
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-            ++characters;
-    line += utf8;
-    if (characters < width)
-        line.append(static_cast<std::size_t>(width - characters), ' ');
+std::string_view fieldBlanksUtf8(std::string_view utf8, int width) {
+    static constexpr std::string_view blanks =
+        "                                                                "
+        "                                                                ";
+    static_assert(blanks.size() == MaxFieldWidth);
+    // Every byte but a UTF-8 continuation byte begins a character.
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    return characters < width ? blanks.substr(0, static_cast<std::size_t>(width - characters)) : std::string_view();
 }
 
 double valueOfText(const QString& text) {

@@ -10,9 +10,13 @@
 //     forms::appendFixedField(line, forms::trimBlanks(partsNo), 15);   // "90369-T0003    "
 //     forms::signedNumberText(forms::valueOfText(" 3/5"));             // " 3"
 //
+// A character is a code point wherever these functions count: a character
+// beyond U+FFFF (two UTF-16 units, four UTF-8 bytes) counts once, so that the
+// columns of every list stand alike. Combining marks count on their own.
+//
 // The ...Utf8 forms work on the bytes of UTF-8 text as the catalogue delivers
-// its values, so that a listing of a million rows is converted once per
-// finished line and not once per piece.
+// its values, so that a listing of a million rows goes from the catalogue into
+// the list without a text of its own per piece.
 //
 // Error policy: nothing here throws.
 #pragma once
@@ -30,16 +34,22 @@ QString trimBlanks(const QString& text);
 // The same for UTF-8 text: a view into utf8.
 std::string_view trimBlanksUtf8(std::string_view utf8);
 
+// The number of characters (code points) of the text.
+qsizetype characterCount(QStringView text);
+// The first count characters of the text; the whole text when it is shorter.
+QString firstCharacters(const QString& text, qsizetype count);
+
 // The text left-aligned in a field of width characters, blanks added on the
-// right; a longer text is returned whole. Characters are counted as QString
-// counts them (UTF-16 units).
+// right; a longer text is returned whole.
 QString fixedField(QString text, int width);
 // Appends the text to line as fixedField(text, width) would give it, without
 // a text of its own in between.
 void appendFixedField(QString& line, const QString& text, int width);
-// Appends UTF-8 text to line as a field of width characters; every byte but a
-// UTF-8 continuation byte counts as one character.
-void appendFixedFieldUtf8(std::string& line, std::string_view utf8, int width);
+// The blanks that fill UTF-8 text up to a field of width characters (none for
+// a longer text), as a view into a constant text of blanks; width is at most
+// MaxFieldWidth. Characters are counted as code points, as in characterCount.
+std::string_view fieldBlanksUtf8(std::string_view utf8, int width);
+constexpr int MaxFieldWidth = 128;
 
 // The number at the start of the text, leading blanks skipped: an optional
 // sign, digits with an optional fraction and an exponent that counts only

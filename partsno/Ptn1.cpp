@@ -12,6 +12,9 @@
 #include "forms/TextFunctions.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace partsno {
 namespace {
@@ -20,50 +23,59 @@ constexpr int NumberWidth = 20;
 constexpr int Hourglass = 11;
 constexpr int DefaultPointer = 0;
 
-// The piece of a parts or bearing number for the current row: the trimmed value
-// in a fixed field, or blanks for an empty or Null value. A piece whose field
-// cannot be read keeps its text from the previous row.
-void numberPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, std::string& piece) {
-    std::optional<catalog::FieldValue> value;
+// The value behind a piece of the line: none before a value was first read,
+// which makes the piece empty.
+using PieceValue = std::optional<catalog::FieldValue>;
+
+// Reads the value behind a piece of the current row into value: a parts or
+// bearing number, or the other-make mark. An empty or Null value stays empty; a
+// value whose field cannot be read keeps the previous row's, so its piece keeps
+// that row's text.
+void readPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, PieceValue& value) {
+    std::optional<catalog::FieldValue> read;
     if (report.test([&] {
-            value = rows.Fields(field);
-            return !value->isEmpty();
+            read = rows.Fields(field);
+            return !read->isEmpty();
         })) {
-        // After a failed emptiness test the field is read again, as the non-empty branch does.
         report.run([&] {
-            const std::string text = value ? value->toText() : rows.Fields(field).toText();
-            piece.clear();
-            forms::appendFixedFieldUtf8(piece, forms::trimBlanksUtf8(text), NumberWidth);
+            if (read) {
+                value = std::move(*read);
+                return;
+            }
+            // After a failed emptiness test the field is read again, as the non-empty branch does; its text
+            // is taken, which fails for Null as that branch would.
+            catalog::FieldValue again = rows.Fields(field);
+            (void)again.toText();
+            value = std::move(again);
         });
     } else {
-        piece.assign(NumberWidth, ' ');
+        value = catalog::FieldValue::null();
     }
 }
 
-// The other-make piece: the value as stored, or one blank for an empty or Null value.
-void otherMakePiece(forms::StageReport& report, const catalog::Recordset& rows, std::string& piece) {
-    std::optional<catalog::FieldValue> value;
-    if (report.test([&] {
-            value = rows.Fields("OtherMk");
-            return !value->isEmpty();
-        })) {
-        report.run([&] { piece = value ? value->toText() : rows.Fields("OtherMk").toText(); });
-    } else {
-        piece = " ";
-    }
+// The UTF-8 text of a non-empty value: the stored text itself, or a number written into scratch.
+std::string_view textOf(const catalog::FieldValue& value, std::string& scratch) {
+    if (const std::string* text = value.storedText())
+        return *text;
+    scratch = value.toText();
+    return scratch;
 }
 
-// The line of one row from its three pieces (UTF-8), joined by blanks; buffer
-// is scratch space kept from line to line.
-QString bearingLine(std::string& buffer, const std::string& partsPiece, const std::string& bearingPiece,
-                    const std::string& otherPiece) {
-    buffer.clear();
-    buffer += partsPiece;
-    buffer += ' ';
-    buffer += bearingPiece;
-    buffer += ' ';
-    buffer += otherPiece;
-    return QString::fromUtf8(buffer);
+// The pieces of a parts or bearing number: the value trimmed, then the blanks that fill it to a field of
+// 20; 20 blanks for an empty value.
+std::pair<std::string_view, std::string_view> numberPieces(const PieceValue& value, std::string& scratch) {
+    if (!value)
+        return {};
+    const std::string_view number =
+        value->isEmpty() ? std::string_view() : forms::trimBlanksUtf8(textOf(*value, scratch));
+    return {number, forms::fieldBlanksUtf8(number, NumberWidth)};
+}
+
+// The other-make piece: the value as stored, one blank for an empty value.
+std::string_view otherMakePiece(const PieceValue& value, std::string& scratch) {
+    if (!value)
+        return {};
+    return value->isEmpty() ? std::string_view(" ") : textOf(*value, scratch);
 }
 
 } // namespace
@@ -156,12 +168,14 @@ void Ptn1::Search() {
 }
 
 void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
-    // The pieces live across rows: one whose field cannot be read keeps the
-    // previous row's text.
-    std::string partsPiece;
-    std::string bearingPiece;
-    std::string otherPiece;
-    std::string line;
+    // The values live across rows: one whose field cannot be read keeps the
+    // previous row's.
+    PieceValue partsNo;
+    PieceValue bearingNo;
+    PieceValue otherMk;
+    std::string partsScratch;
+    std::string bearingScratch;
+    std::string otherScratch;
     forms::ListBox* list = nullptr;
     for (;;) {
         // A recordset that fails its end-of-rows test or its move would fail
@@ -169,14 +183,17 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
         bool atEnd = false;
         if (!report.run([&] { atEnd = PartsRs.Eof(); }) || atEnd)
             break;
-        numberPiece(report, PartsRs, "PartsNo", partsPiece);
-        numberPiece(report, PartsRs, "BearingNo", bearingPiece);
-        otherMakePiece(report, PartsRs, otherPiece);
+        readPiece(report, PartsRs, "PartsNo", partsNo);
+        readPiece(report, PartsRs, "BearingNo", bearingNo);
+        readPiece(report, PartsRs, "OtherMk", otherMk);
         report.run([&] {
             // Found once: BrgInfo stays hidden and loaded while it is filled.
             if (!list)
                 list = &brgInfo.control<forms::ListBox>(QStringLiteral("List1"));
-            list->AddItem(bearingLine(line, partsPiece, bearingPiece, otherPiece));
+            // Written from the values straight into the list.
+            const auto [parts, partsBlanks] = numberPieces(partsNo, partsScratch);
+            const auto [bearing, bearingBlanks] = numberPieces(bearingNo, bearingScratch);
+            list->AddItem({parts, partsBlanks, " ", bearing, bearingBlanks, " ", otherMakePiece(otherMk, otherScratch)});
         });
         if (!report.run([&] { PartsRs.MoveNext(); }))
             break;

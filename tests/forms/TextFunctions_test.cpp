@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 TEST(TextFunctions, TrimRemovesOnlyBlanks) {
@@ -28,7 +31,6 @@ struct FieldCase {
     const char* name;
     const char* value;    // UTF-8
     const char* expected; // the value trimmed, in a field of 8
-    bool beyondUtf16Unit = false;
 };
 
 const FieldCase fieldCases[] = {
@@ -41,30 +43,44 @@ const FieldCase fieldCases[] = {
     {"tab", "\t6204", "\t6204   "},
     {"exact", "12345678", "12345678"},
     {"longer is kept whole", "123456789AB", "123456789AB"},
-    // Each of these characters takes one place, whatever its length in bytes.
+    // Each of these characters takes one place, whatever its length in bytes or UTF-16 units, so that
+    // every list puts its later columns alike.
     {"two-byte characters", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9     "},
-    {"four-byte character", "\xF0\x9F\x94\xA7-1", "\xF0\x9F\x94\xA7-1     ", true},
+    {"four-byte character", "\xF0\x9F\x94\xA7-1", "\xF0\x9F\x94\xA7-1     "},
+    {"combining mark counts on its own", "e\xCC\x81", "e\xCC\x81      "},
 };
 
-TEST(TextFunctions, Utf8FieldOfTheTrimmedValue) {
+TEST(TextFunctions, FieldOfTheTrimmedValueCountsCodePointsInUtf8AndUtf16Alike) {
     for (const FieldCase& c : fieldCases) {
-        std::string line = "|";
-        forms::appendFixedFieldUtf8(line, forms::trimBlanksUtf8(c.value), 8);
-        EXPECT_EQ(line, std::string("|") + c.expected) << c.name;
-    }
-}
+        const std::string_view trimmedUtf8 = forms::trimBlanksUtf8(c.value);
+        EXPECT_EQ(std::string(trimmedUtf8) + std::string(forms::fieldBlanksUtf8(trimmedUtf8, 8)), c.expected)
+            << c.name;
 
-TEST(TextFunctions, FieldOfTheTrimmedValue) {
-    for (const FieldCase& c : fieldCases) {
-        // A QString counts a character beyond U+FFFF as two places.
-        if (c.beyondUtf16Unit)
-            continue;
         const QString trimmed = forms::trimBlanks(QString::fromUtf8(c.value));
         const QString expected = QString::fromUtf8(c.expected);
         EXPECT_EQ(forms::fixedField(trimmed, 8), expected) << c.name;
         QString line = "|";
         forms::appendFixedField(line, trimmed, 8);
         EXPECT_EQ(line, u'|' + expected) << c.name;
+    }
+}
+
+TEST(TextFunctions, FirstCharactersNeverSplitsACharacter) {
+    const QString wrench = QString::fromUtf8("\xF0\x9F\x94\xA7");
+    const struct {
+        QString text;
+        qsizetype count;
+        QString first;
+    } cases[] = {
+        {"ABCDE", 3, "ABC"},
+        {"AB", 3, "AB"},
+        {wrench + "AB", 2, wrench + "A"},
+        {"A" + wrench, 1, "A"},
+        {wrench + wrench, 1, wrench},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forms::firstCharacters(c.text, c.count), c.first) << c.text.toStdString();
+        EXPECT_EQ(forms::characterCount(c.first), std::min(c.count, forms::characterCount(c.text)));
     }
 }
 

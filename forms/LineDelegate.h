@@ -1,0 +1,35 @@
+// Paints the lines of a list box: each run of text between blanks is isolated,
+// so that right-to-left text keeps to its own place and cannot reorder the
+// columns of its line; and every line is as wide as the widest, so that the
+// view's horizontal scroll bar reaches the end of the longest line.
+//
+// Internal to forms/.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace forms {
+
+class ListModel;
+
+class LineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // The model is the one the view shows; it outlives the delegate's use.
+    LineDelegate(QObject* parent, const ListModel* model);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The text with each run of characters other than blanks between a first
+    // strong isolate (U+2068) and a pop directional isolate (U+2069); a text of
+    // Latin-1 characters alone, which holds no right-to-left letter, as it is.
+    static QString isolatedRuns(const QString& text);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    const ListModel* m_model;
+};
+
+} // namespace forms
