@@ -1,16 +1,19 @@
 #include "forms/ListModel.h"
 
+#include "forms/TextFunctions.h"
+
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 
 namespace forms {
 namespace {
 
-// Big enough that a million lines need few blocks, small enough that the last one wastes little.
-constexpr std::size_t BlockBytes = 1 << 20;
+// A line starts within the first 64 KiB of its block, so that two bytes give its place.
+constexpr std::size_t BlockBytes = std::size_t(1) << 16;
 
 // The visible sign of a character that would break a line, move its columns
 // or reorder it; the character itself when it does none of that.
@@ -42,7 +45,7 @@ void ListModel::append(QStringView line) {
 }
 
 ListModel::Block& ListModel::blockWithRoom(std::size_t bytes) {
-    if (!m_blocks.empty() && m_blocks.back().capacity - m_blocks.back().used >= bytes)
+    if (!m_blocks.empty() && m_blocks.back().used < BlockBytes && m_blocks.back().capacity - m_blocks.back().used >= bytes)
         return m_blocks.back();
     Block block;
     block.capacity = std::max(BlockBytes, bytes);
@@ -61,13 +64,15 @@ void ListModel::store(std::initializer_list<std::string_view> pieces) {
     char* const line = block.bytes.get() + block.used;
     char* end = line;
     for (const std::string_view piece : pieces)
-        end = std::copy(piece.begin(), piece.end(), end);
-    m_starts.push_back(static_cast<std::uint32_t>(block.used));
+        if (!piece.empty()) {
+            std::memcpy(end, piece.data(), piece.size());
+            end += piece.size();
+        }
+    m_starts.push_back(static_cast<std::uint16_t>(block.used));
     block.used += bytes;
     // Only a line longer in bytes than the widest is in characters can be wider.
     if (static_cast<qsizetype>(bytes) > m_widestCharacters) {
-        const auto characters = static_cast<qsizetype>(
-            std::count_if(line, end, [](char byte) { return (byte & 0xC0) != 0x80; }));
+        const auto characters = static_cast<qsizetype>(characterCountUtf8(std::string_view(line, bytes)));
         if (characters > m_widestCharacters) {
             m_widestCharacters = characters;
             m_widest = size() - 1;
@@ -102,7 +107,7 @@ void ListModel::clear() {
     beginResetModel();
     // The memory goes back at once: a list is cleared to be filled anew, often with fewer lines.
     std::vector<Block>().swap(m_blocks);
-    std::vector<std::uint32_t>().swap(m_starts);
+    std::vector<std::uint16_t>().swap(m_starts);
     m_widest = -1;
     m_widestCharacters = -1;
     m_shown = 0;

@@ -1,6 +1,6 @@
-// The lines of a list box or drop-down list, kept compactly: UTF-8 text in a
-// few large blocks and the start of each line, about the length of the line
-// and four bytes more in memory. The view is handed a line as text only when
+// The lines of a list box or drop-down list, kept compactly: UTF-8 text in
+// blocks of 64 KiB and the start of each line in its block, about the length
+// of the line and two bytes more in memory. The view is handed a line as text only when
 // it paints, reads or searches it.
 //
 // Lines are appended in batches: AddItem only stores the line, and the view
@@ -78,7 +78,7 @@ private:
     void postFlush();
 
     std::vector<Block> m_blocks;
-    std::vector<std::uint32_t> m_starts; // where each line begins in its block
+    std::vector<std::uint16_t> m_starts; // where each line begins in its block
     int m_widest = -1;
     qsizetype m_widestCharacters = -1;
     int m_shown = 0; // lines the view knows of

@@ -45,6 +45,8 @@ QString fixedField(QString text, int width);
 // Appends the text to line as fixedField(text, width) would give it, without
 // a text of its own in between.
 void appendFixedField(QString& line, const QString& text, int width);
+// The number of characters (code points) of UTF-8 text.
+std::size_t characterCountUtf8(std::string_view utf8);
 // The blanks that fill UTF-8 text up to a field of width characters (none for
 // a longer text), as a view into a constant text of blanks; width is at most
 // MaxFieldWidth. Characters are counted as code points, as in characterCount.

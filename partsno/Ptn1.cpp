@@ -32,25 +32,21 @@ using PieceValue = std::optional<catalog::FieldValue>;
 // value whose field cannot be read keeps the previous row's, so its piece keeps
 // that row's text.
 void readPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, PieceValue& value) {
-    std::optional<catalog::FieldValue> read;
-    if (report.test([&] {
-            read = rows.Fields(field);
-            return !read->isEmpty();
-        })) {
+    bool read = false;
+    const bool nonEmpty = report.test([&] {
+        // A read that fails leaves the value as it was.
+        value.emplace(rows.Fields(field));
+        read = true;
+        return !value->isEmpty();
+    });
+    // After a failed emptiness test the field is read again, as the non-empty branch does; its text is
+    // taken, which fails for Null as that branch would.
+    if (nonEmpty && !read)
         report.run([&] {
-            if (read) {
-                value = std::move(*read);
-                return;
-            }
-            // After a failed emptiness test the field is read again, as the non-empty branch does; its text
-            // is taken, which fails for Null as that branch would.
             catalog::FieldValue again = rows.Fields(field);
             (void)again.toText();
-            value = std::move(again);
+            value.emplace(std::move(again));
         });
-    } else {
-        value = catalog::FieldValue::null();
-    }
 }
 
 // The UTF-8 text of a non-empty value: the stored text itself, or a number written into scratch.

@@ -1,10 +1,26 @@
-// The parts-number search on a catalogue of about a million parts numbers: from
-// the Search click to BrgInfo shown and filled, beside the catalogue query
-// alone (open, query, read the three fields of every row, close) and the
-// storing of as many lines alone, in the same run. Prints the ratios and the
-// peak memory of each benchmark.
+// The parts-number search on a catalogue of about a million parts numbers, in
+// the same run as its query alone, with the ratio of each pair printed at the
+// end (medians with --benchmark_repetitions, also with
+// --benchmark_report_aggregates_only):
+//   - Search/all, Search/prefix: what the clerk waits for, timed from the text
+//     put into Text1 and the Search click to BrgInfo shown, filled and painted
+//     (the event loop's first pass after the click). Return on BrgInfo and the
+//     clean-up after it are not timed.
+//   - QueryAlone/all, QueryAlone/prefix: the search's catalogue work alone, the
+//     same statement opened, the three fields of every row read and kept as
+//     values, closed.
+// Each prints its peak memory (peak_MiB) and, for the listing, the bytes per
+// line above the idle program (bytes_per_line: the peak less the resident
+// size before the first run, over the rows).
 //
 //     bench_partsno_search [--scale N] [benchmark flags]
+//
+// For instruction counts on a busy machine, count each side alone under
+// callgrind (one command line each) and divide:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*searchAndPaint*'
+//         bench_partsno_search --benchmark_filter='^Search/all'
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*queryAlone*'
+//         bench_partsno_search --benchmark_filter='^QueryAlone/all'
 #include "bench/support/BenchOptions.h"
 #include "bench/support/BenchReport.h"
 #include "bench/support/PeakMemory.h"
@@ -37,7 +53,8 @@ struct Case {
     long rows = 0;
 };
 
-long queryAlone(const std::string& statement) {
+// Not inlined, so that callgrind can count it alone (--toggle-collect='*queryAlone*').
+[[gnu::noinline]] long queryAlone(const std::string& statement) {
     catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(partsno::Ptn1::PartsNoDatabase);
     catalog::Recordset rows = db.OpenRecordset(statement, 2);
     long read = 0;
@@ -107,35 +124,22 @@ void BM_QueryAlone(benchmark::State& state, const Case& c) {
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
-// The floor of any listing of that many lines: the lines alone, made as
-// texts of a typical length and kept until the end, then freed (as BrgInfo's
-// Return frees them). On a machine where first-touched memory is dear this is
-// much of the search's cost beyond the query.
-void BM_LinesAlone(benchmark::State& state, const Case& c) {
-    const std::string typical(43, '0'); // the length of a line with a one-character mark
-    benchsupport::PeakMemory::reset();
-    for (auto _ : state) {
-        std::vector<QString> lines;
-        for (long row = 0; row < c.rows; ++row)
-            lines.push_back(QString::fromUtf8(typical));
-        benchmark::DoNotOptimize(lines.data());
-        state.PauseTiming();
-        lines = {};
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = double(c.rows);
-    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+// The timed part of a search, not inlined, so that callgrind can count it alone
+// (--toggle-collect='*searchAndPaint*').
+[[gnu::noinline]] void searchAndPaint(forms::Form& ptn1, const QString& typed) {
+    ptn1.control<forms::TextBox>("Text1").setText(typed);
+    ptn1.control<forms::CommandButton>("Command2").Click();
+    // BrgInfo's first paint: the window is usable from here.
+    QCoreApplication::processEvents();
 }
 
 void BM_Search(benchmark::State& state, const Case& c) {
     auto& ptn1 = forms::Forms::Default("Ptn1");
     settle();
     benchsupport::PeakMemory::reset();
+    const double idleMiB = benchsupport::PeakMemory::residentMiB();
     for (auto _ : state) {
-        ptn1.control<forms::TextBox>("Text1").setText(c.typed);
-        ptn1.control<forms::CommandButton>("Command2").Click();
-        // BrgInfo's first paint: the window is usable from here.
-        QCoreApplication::processEvents();
+        searchAndPaint(ptn1, c.typed);
 
         state.PauseTiming();
         auto& brgInfo = forms::Forms::Default("BrgInfo");
@@ -151,6 +155,7 @@ void BM_Search(benchmark::State& state, const Case& c) {
     }
     state.counters["rows"] = double(c.rows);
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+    state.counters["bytes_per_line"] = benchsupport::PeakMemory::bytesAbove(idleMiB, double(c.rows));
 }
 
 } // namespace
@@ -180,20 +185,14 @@ int main(int argc, char* argv[]) {
             benchmark::RegisterBenchmark(("QueryAlone/" + c.name).c_str(), BM_QueryAlone, c)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(iterations);
-            benchmark::RegisterBenchmark(("LinesAlone/" + c.name).c_str(), BM_LinesAlone, c)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(iterations);
             benchmark::RegisterBenchmark(("Search/" + c.name).c_str(), BM_Search, c)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(iterations);
         }
-        // Each search beside its query, and beside its query and the storing of
-        // its lines together.
         std::vector<benchsupport::BenchReport::Ratio> ratios;
-        for (const Case& c : cases) {
-            ratios.push_back({"Search/" + c.name, {"QueryAlone/" + c.name}});
-            ratios.push_back({"Search/" + c.name, {"QueryAlone/" + c.name, "LinesAlone/" + c.name}});
-        }
+        for (const Case& c : cases)
+            ratios.push_back({"Search/" + c.name, {"QueryAlone/" + c.name},
+                              c.name == "all" ? "goal: at most 1.5" : std::string()});
         benchsupport::BenchReport reporter(ratios);
         // The benchmarks run inside the forms runtime, as the program does, with
         // Ptn1 as the start-up form.
