@@ -17,7 +17,7 @@ QString LineDelegate::isolatedRuns(const QString& text) {
     for (const QChar c : text) {
         const bool blank = c == u' ';
         if (!blank && !inRun)
-            isolated += u'\u2068';
+            isolated += u'\u2066';
         else if (blank && inRun)
             isolated += u'\u2069';
         inRun = !blank;

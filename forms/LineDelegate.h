@@ -1,6 +1,7 @@
-// Paints the lines of a list box: each run of text between blanks is isolated,
-// so that right-to-left text keeps to its own place and cannot reorder the
-// columns of its line; and every line is as wide as the widest, so that the
+// Paints the lines of a list box: each run of text between blanks is isolated
+// left to right, so that right-to-left text keeps to its own place and cannot
+// reorder the columns of its line, nor the parts of a number ("90369-" before
+// a Hebrew suffix stays first); and every line is as wide as the widest, so that the
 // view's horizontal scroll bar reaches the end of the longest line.
 //
 // Internal to forms/.
@@ -20,9 +21,10 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // The text with each run of characters other than blanks between a first
-    // strong isolate (U+2068) and a pop directional isolate (U+2069); a text of
-    // Latin-1 characters alone, which holds no right-to-left letter, as it is.
+    // The text with each run of characters other than blanks between a
+    // left-to-right isolate (U+2066) and a pop directional isolate (U+2069); a
+    // text of Latin-1 characters alone, which holds no right-to-left letter, as
+    // it is.
     static QString isolatedRuns(const QString& text);
 
 protected:

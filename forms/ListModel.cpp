@@ -16,15 +16,33 @@ namespace {
 constexpr std::size_t BlockBytes = std::size_t(1) << 16;
 
 // The visible sign of a character that would break a line, move its columns
-// or reorder it; the character itself when it does none of that.
+// or reorder it (C0 and C1 controls, DEL, line and paragraph separators,
+// bidirectional controls): the replacement character, which the fonts of
+// every system have; any other character stands for itself.
 char16_t visibleSign(char16_t c) {
-    if (c < 0x20)
-        return static_cast<char16_t>(0x2400 + c); // the control pictures: a tab shows as U+2409
-    if (c == 0x7F)
-        return u'\u2421';
-    const bool breaks = (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+    const bool breaks = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
                         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
     return breaks ? u'\uFFFD' : c;
+}
+
+// Copies n bytes and returns the end of the copy. The pieces of a line are a few bytes each: they are
+// copied a word at a time, the last word overlapping the one before, without a call per piece.
+char* copyPiece(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            std::memcpy(to + i, from + i, 8);
+        if (i < n)
+            std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+    return to + n;
 }
 
 } // namespace
@@ -64,10 +82,7 @@ void ListModel::store(std::initializer_list<std::string_view> pieces) {
     char* const line = block.bytes.get() + block.used;
     char* end = line;
     for (const std::string_view piece : pieces)
-        if (!piece.empty()) {
-            std::memcpy(end, piece.data(), piece.size());
-            end += piece.size();
-        }
+        end = copyPiece(end, piece.data(), piece.size());
     m_starts.push_back(static_cast<std::uint16_t>(block.used));
     block.used += bytes;
     // Only a line longer in bytes than the widest is in characters can be wider.
@@ -144,6 +159,10 @@ bool ListModel::eventFilter(QObject*, QEvent* event) {
         break;
     }
     return false;
+}
+
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+    return row >= 0 && row < m_shown && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {

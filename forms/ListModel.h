@@ -11,9 +11,9 @@
 // reaches a watched widget, and when the owning control asks (flush).
 //
 // What the view shows of a line (DisplayRole) is the line with every control
-// character (line breaks, tabs, bidirectional controls) replaced by a visible
-// sign of one character, so that a line stays one line with its columns in
-// place; line() gives the line as it was added.
+// character (line breaks, tabs, bidirectional controls) shown as the
+// replacement character U+FFFD, one character for one, so that a line stays
+// one line with its columns in place; line() gives the line as it was added.
 //
 // Internal to forms/.
 #pragma once
@@ -48,7 +48,7 @@ public:
     int size() const { return static_cast<int>(m_starts.size()); }
     // Line index as it was added (a text that held unpaired UTF-16 surrogates has U+FFFD in their place).
     QString line(int index) const;
-    // Line index as the view shows it: control characters replaced by visible signs.
+    // Line index as the view shows it: control characters replaced by U+FFFD.
     QString shownLine(int index) const;
     // The line with the most characters (code points), the first of them; -1 for none.
     int widestLine() const { return m_widest; }
@@ -57,6 +57,8 @@ public:
     // Input to widget (the view, or the drop-down list that owns it) comes after a flush.
     void watch(QWidget* widget);
 
+    // Without the general checks of a list model: the view asks for every row's index as it lays them out.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 

@@ -62,7 +62,8 @@ std::size_t characterCountUtf8(std::string_view utf8) {
     for (; i + 8 <= utf8.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, utf8.data() + i, 8);
-        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
+        if (word & highBits)
+            continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
     }
     for (; i < utf8.size(); ++i)
         continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;

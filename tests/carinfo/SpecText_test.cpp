@@ -52,4 +52,24 @@ TEST(SpecText, PageNumbersAreTheWholeNumberAfterP) {
         EXPECT_EQ(carinfo::captionPageNumber(c.caption), c.expected) << c.name;
 }
 
+TEST(SpecText, YearColumnCountsCharactersAsCodePoints) {
+    const QString wrench = u"\U0001F527"_qs;
+    const struct {
+        const char* name;
+        QString year;
+        bool tenCharacters;
+        QString column;
+    } cases[] = {
+        {"ten and fifteen blanks", "1995.01-   " + QString(14, u' ') + "X", true, "1995.01-  "},
+        {"short year", "1995", false, "1995" + QString(21, u' ')},
+        {"character beyond U+FFFF in the ten", wrench + "995.01-  " + QString(15, u' '), true, wrench + "995.01-  "},
+        {"character beyond U+FFFF in the twenty-five", wrench + "1995", false, wrench + "1995" + QString(20, u' ')},
+        {"cut after twenty-five characters", wrench + QString(30, u'9'), false, wrench + QString(24, u'9')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(carinfo::yearTakesTenCharacters(c.year), c.tenCharacters) << c.name;
+        EXPECT_EQ(carinfo::yearColumn(c.year, c.tenCharacters), c.column) << c.name;
+    }
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // branches that a field which cannot be read takes.
 #include "carlookup/PartLine.h"
 
+#include "tests/support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace carlookup {
@@ -86,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
             "LongValuesAreShownWhole",
             row(text(std::string(120, 'N')), text("R"), text("1234567890123456789")),
             {QString(120, u'N'), spaces(41) + "R 1234567890123456789 " + QString("DAC3055W").leftJustified(20) + " *"}},
+        // A character beyond U+FFFF takes one place, as in every list.
+        LineCase{"CharacterBeyondUtf16CountsOnce",
+                 row(text("\xF0\x9F\x94\xA7" + std::string(38, 'A') + std::string(21, ' ')), text("L"),
+                     text("\xF0\x9F\x94\xA7-1")),
+                 {u"\U0001F527"_qs + QString(38, u'A') + u' ' + u' ' + u"L \U0001F527-1"_qs + spaces(12) + u' ' +
+                  QString("DAC3055W").leftJustified(20) + " *"}},
         LineCase{"UnreadableFieldsTakeTheLevelOneNonEmptyLongBranches",
                  row(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt),
                  {QString("  ").leftJustified(100), spaces(41) + u' ' + spaces(15) + u' ' + spaces(20) + u' '}}),

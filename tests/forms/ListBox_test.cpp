@@ -91,17 +91,17 @@ TEST_F(ListBoxTest, TheLongestLineSetsTheHorizontalScrollBarAndTheArrowKeysScrol
     });
 }
 
-TEST_F(ListBoxTest, ControlCharactersShowAsSignsAndTheLineKeepsItsText) {
+TEST_F(ListBoxTest, ControlCharactersShowAsReplacementCharactersAndTheLineKeepsItsText) {
     const struct {
         const char* name;
         QString value;
         QString shown;
     } cases[] = {
-        {"tab", "62\t04", u"62\u240904"_qs},
-        {"line break", "62\r\n04", u"62\u240D\u240A04"_qs},
+        {"tab", "62\t04", u"62\uFFFD04"_qs},
+        {"line break", "62\r\n04", u"62\uFFFD\uFFFD04"_qs},
         {"right-to-left override", u"\u202E6204"_qs, u"\uFFFD6204"_qs},
         {"isolate and mark", u"\u2067A\u200F"_qs, u"\uFFFDA\uFFFD"_qs},
-        {"delete and a C1 control", u"A\u007F\u0085"_qs, u"A\u2421\uFFFD"_qs},
+        {"delete and a C1 control", u"A\u007F\u0085"_qs, u"A\uFFFD\uFFFD"_qs},
         {"letters of any script stay", u"\u05D0\u05D1 caf\u00E9 \U0001F527"_qs, u"\u05D0\u05D1 caf\u00E9 \U0001F527"_qs},
     };
     formstest::runForms("Lister", [&cases](GuiDriver& gui) {
@@ -131,8 +131,9 @@ TEST(LineDelegate, EachRunBetweenBlanksIsIsolatedWhenTheLineMayHoldRightToLeftTe
     } cases[] = {
         {"Latin-1 alone as it is", u"6204ZZ      caf\u00E9 *"_qs, u"6204ZZ      caf\u00E9 *"_qs},
         {"Hebrew value before a number", u"\u05D0\u05D1  6204 *"_qs,
-         u"\u2068\u05D0\u05D1\u2069  \u20686204\u2069 \u2068*\u2069"_qs},
-        {"blanks around", u" \u0627 "_qs, u" \u2068\u0627\u2069 "_qs},
+         u"\u2066\u05D0\u05D1\u2069  \u20666204\u2069 \u2066*\u2069"_qs},
+        {"blanks around", u" \u0627 "_qs, u" \u2066\u0627\u2069 "_qs},
+        {"a number with a Hebrew suffix keeps its order", u"90369-\u05D0"_qs, u"\u206690369-\u05D0\u2069"_qs},
     };
     for (const auto& c : cases)
         EXPECT_EQ(forms::LineDelegate::isolatedRuns(c.line), c.painted) << c.name;
@@ -155,12 +156,12 @@ TEST_F(ListBoxTest, CtrlCAndTheContextMenuCopyTheSelectedLineOrEveryLineAfterCtr
         gui.pressOn(view, Qt::Key_Home);
         gui.pressOn(view, Qt::Key_Down);
         gui.pressOn(view, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(clipboard->text(), bearingLine(u"B\u24092"_qs, "6205"));
+        EXPECT_EQ(clipboard->text(), bearingLine(u"B\uFFFD2"_qs, "6205"));
 
         gui.pressOn(view, Qt::Key_A, Qt::ControlModifier);
         gui.pressOn(view, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboard->text(),
-                  bearingLine("A-1", "6204") + '\n' + bearingLine(u"B\u24092"_qs, "6205") + '\n' + bearingLine("C-3", ""));
+                  bearingLine("A-1", "6204") + '\n' + bearingLine(u"B\uFFFD2"_qs, "6205") + '\n' + bearingLine("C-3", ""));
 
         // The context menu's Copy, from the keyboard: the menu key, then Enter on "Copy".
         gui.pressOn(view, Qt::Key_End);
