@@ -4,6 +4,7 @@
 #include "forms/Dispatcher.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
+#include "forms/FormState.h"
 
 #include <QWidget>
 
@@ -82,11 +83,16 @@ void Control::setTabIndex(int index) {
 
 void Control::SetFocus() {
     m_widget->setFocus(Qt::OtherFocusReason);
+    showFocus(m_widget->window());
 }
 
 void Control::setFont(const QString& family, double points) {
     m_widget->setFont(designFont(family, points));
     placeContents();
+}
+
+void Control::setAccessibleName(const QString& name) {
+    m_widget->setAccessibleName(name);
 }
 
 void Control::setAccessibleCaption(const QString& caption) {

@@ -21,6 +21,12 @@ constexpr double DefaultFontPoints = 8.25;
 
 } // namespace
 
+void showFocus(QWidget* window) {
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = window->focusWidget())
+        focused->update();
+}
+
 CommandButton* Form::State::cancelButton() const {
     for (const auto& control : controls)
         if (auto* button = dynamic_cast<CommandButton*>(control.get()); button && button->Cancel())
@@ -339,6 +345,7 @@ void Form::present() {
             }
         }
     }
+    showFocus(window);
     RuntimeState::instance().makeActive(this);
 }
 

@@ -13,6 +13,7 @@ VEXORIN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth
+    poppler-utils
 )
 
 vexorin_install_missing() {

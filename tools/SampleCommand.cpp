@@ -41,7 +41,9 @@ int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << "vexorin-catalog sample: " << error.what() << "\n";
         return 1;
     }
-    out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n";
+    out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n"
+        << "The program reads its catalogue from <drive>/Vexorin/DATA, where <drive> is the folder of drive C:\n"
+           "(VEXORIN_DRIVE_C, else build/drive/C of a build): write the sample there or copy its files into it.\n";
     return 0;
 }
 
