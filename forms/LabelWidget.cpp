@@ -81,7 +81,8 @@ LabelWidget::Placement LabelWidget::placeTitles(const QStringList& titles) const
         const QPointF inWindow = m_listWidget->mapTo(window(), QPointF(m_list->columnLeft(column), 0));
         targets.push_back(mapFrom(window(), inWindow).x() - origin);
     }
-    const qreal room = contentsRect().width();
+    // A pixel to spare, so that the last title's last stroke is not clipped by the edge.
+    const qreal room = contentsRect().width() - 1;
     const qreal designPoints = font().pointSizeF();
     for (qreal points = designPoints; points >= designPoints * SmallestScale; points -= PointStep) {
         QFont candidate = font();
