@@ -4,7 +4,6 @@
 #include "forms/Dispatcher.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
-#include "forms/FormState.h"
 
 #include <QWidget>
 
@@ -83,7 +82,6 @@ void Control::setTabIndex(int index) {
 
 void Control::SetFocus() {
     m_widget->setFocus(Qt::OtherFocusReason);
-    showFocus(m_widget->window());
 }
 
 void Control::setFont(const QString& family, double points) {

@@ -15,10 +15,6 @@ class QEventLoop;
 
 namespace forms {
 
-// Draws the focus of window's controls as after a Tab: its users work from the keyboard, so the focused
-// control is marked from the moment the form is shown, not only after the first Tab.
-void showFocus(QWidget* window);
-
 class Control;
 class CommandButton;
 class FormWindow;
