@@ -37,10 +37,10 @@ void openCatalogDocument(const QString& viewerPath, const QString& documentPath)
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
         return;
-    QString reason = "no document viewer could be started";
-    if (!viewerError.isEmpty())
-        reason = viewerError + ", and " + reason;
-    forms::MsgBox("The catalogue " + document + " could not be opened: " + reason + ".");
+    const QString reason =
+        viewerError.isEmpty() ? "no PDF viewer was found" : viewerError + ", and no other PDF viewer was found";
+    forms::MsgBox("The catalogue " + document + " could not be opened: " + reason +
+                  ". A PDF viewer is needed to read it: install one, then try again.");
 #endif
 }
 

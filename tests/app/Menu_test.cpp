@@ -122,15 +122,18 @@ struct EndCase {
 TEST(MenuTest, ReturnEscAndACloseRequestEndTheProgramClosingEveryForm) {
     const EndCase cases[] = {
         {"Return clicked", [](GuiDriver& gui, forms::Form& menu) { gui.click(menu, "Command4"); }},
-        {"Return by Space", [](GuiDriver& gui, forms::Form& menu) {
+        {"Return by Space",
+         [](GuiDriver& gui, forms::Form& menu) {
              gui.widget(menu, "Command4")->setFocus();
              gui.press(menu, Qt::Key_Space);
          }},
-        {"Return by Enter", [](GuiDriver& gui, forms::Form& menu) {
+        {"Return by Enter",
+         [](GuiDriver& gui, forms::Form& menu) {
              gui.widget(menu, "Command4")->setFocus();
              gui.press(menu, Qt::Key_Return);
          }},
-        {"Return by keypad Enter", [](GuiDriver& gui, forms::Form& menu) {
+        {"Return by keypad Enter",
+         [](GuiDriver& gui, forms::Form& menu) {
              gui.widget(menu, "Command4")->setFocus();
              gui.press(menu, Qt::Key_Enter, Qt::KeypadModifier);
          }},
@@ -229,28 +232,45 @@ TEST(MenuTest, WithoutTheViewerTheCatalogueOpensInTheDesktopsViewer) {
         gui.press(*menu, Qt::Key_Escape);
     });
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened.front(), QUrl::fromLocalFile(QString::fromStdString((folder.dataDir() / "catalog.pdf").string())));
+    EXPECT_EQ(desktop.opened.front(),
+              QUrl::fromLocalFile(QString::fromStdString((folder.dataDir() / "catalog.pdf").string())));
 }
 
+// Without a viewer the message names the document and says what is missing.
 TEST(MenuTest, WhenNothingCanOpenTheCatalogueAMessageSaysWhatAndWhy) {
-    testsupport::CatalogFolder folder; // neither viewer nor document
-    DesktopViewer desktop;
-    QStringList texts;
-    ProgramDriver::run([&](GuiDriver& gui) {
-        testsupport::MessageBoxRecorder messages;
-        forms::Form* menu = gui.waitForForm("Menu");
-        ASSERT_NE(menu, nullptr);
-        gui.click(*menu, "Command3");
-        ASSERT_TRUE(gui.waitFor([&] { return messages.texts().size() == 1; }));
-        texts = messages.texts();
-        EXPECT_EQ(messages.seen().front().icon, QMessageBox::Warning);
-        EXPECT_TRUE(menu->Visible());
-        gui.press(*menu, Qt::Key_Escape);
-    });
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts.front().contains("catalog.pdf")) << texts.front().toStdString();
-    EXPECT_TRUE(texts.front().contains("does not exist")) << texts.front().toStdString();
-    EXPECT_TRUE(desktop.opened.isEmpty());
+    struct Case {
+        const char* name;
+        bool document;
+        QStringList said;
+    } cases[] = {
+        {"no document", false, {"catalog.pdf", "does not exist"}},
+        {"no viewer", true, {"catalog.pdf", "no PDF viewer was found", "A PDF viewer is needed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::CatalogFolder folder;
+        if (c.document)
+            std::ofstream(folder.dataDir() / "catalog.pdf") << "%PDF-1.4\n";
+        // Nothing on the search path either: no desktop launcher can be found.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(folder.driveC().string()));
+        QStringList texts;
+        ProgramDriver::run([&](GuiDriver& gui) {
+            testsupport::MessageBoxRecorder messages;
+            forms::Form* menu = gui.waitForForm("Menu");
+            ASSERT_NE(menu, nullptr);
+            gui.click(*menu, "Command3");
+            ASSERT_TRUE(gui.waitFor([&] { return messages.texts().size() == 1; }));
+            texts = messages.texts();
+            EXPECT_EQ(messages.seen().front().icon, QMessageBox::Warning);
+            EXPECT_TRUE(menu->Visible());
+            gui.press(*menu, Qt::Key_Escape);
+        });
+        qputenv("PATH", path);
+        ASSERT_EQ(texts.size(), 1);
+        for (const QString& words : c.said)
+            EXPECT_TRUE(texts.front().contains(words)) << texts.front().toStdString();
+    }
 }
 
 } // namespace
