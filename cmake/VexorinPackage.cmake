@@ -3,7 +3,7 @@
 # found by dpkg-shlibdeps from the installed executables.
 set(CPACK_PACKAGE_NAME vexorin)
 set(CPACK_PACKAGE_VENDOR "Vexorin developers")
-set(CPACK_PACKAGE_CONTACT "Vexorin developers <vexorin@localhost>")
+set(CPACK_PACKAGE_CONTACT "Vexorin developers <developers@vexorin.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bearing catalogue for vehicle parts")
 set(CPACK_PACKAGE_DESCRIPTION
     "A desktop program with which a parts clerk or a mechanic finds the bearing\n"
@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Fonts the forms are laid out with; without them Qt falls back to whatever the system has.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+# Fonts the forms are laid out with (without them Qt falls back to whatever the
+# system has), and the launcher that opens the catalogue in the desktop's PDF viewer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pdf-viewer")
 
 include(CPack)

@@ -1,46 +1,19 @@
 // Design paths mapped onto this machine's drive folder.
 #include "catalog/DrivePath.h"
 #include "tests/support/CatalogFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets environment variables for the scope of a test and puts back what was there.
-class Environment {
-public:
-    ~Environment() {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    // Sets name to value, or unsets it when value is null.
-    void set(const std::string& name, const char* value) {
-        if (!m_saved.contains(name)) {
-            const char* old = std::getenv(name.c_str());
-            m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            setenv(name.c_str(), value, 1);
-        else
-            unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> m_saved;
-};
 
 TEST(DrivePath, MatchesEachComponentWithoutRegardToCase) {
     testsupport::CatalogFolder folder; // sets VEXORIN_DRIVE_C to a fresh folder with Vexorin/DATA
@@ -65,7 +38,7 @@ TEST(DrivePath, MatchesEachComponentWithoutRegardToCase) {
 
 TEST(DrivePath, WithoutTheVariableAProgramInItsBuildTreeUsesTheBuildsDriveFolder) {
     testsupport::CatalogFolder folder;
-    Environment environment;
+    testsupport::ScopedEnvironment environment;
     environment.set("VEXORIN_DRIVE_C", nullptr);
     // Even a user's catalogue does not replace the build's drive folder.
     fs::create_directories(folder.driveC() / "vexorin" / "C" / "Vexorin" / "DATA");
@@ -134,7 +107,7 @@ TEST(DrivePath, AnInstalledProgramTakesTheFirstFolderThatHoldsACatalogue) {
         fs::create_directories(root);
         for (const auto& [dataDir, catalogue] : c.catalogues)
             hold(dataDir, catalogue);
-        Environment environment;
+        testsupport::ScopedEnvironment environment;
         environment.set("HOME", home.c_str());
         environment.set("XDG_DATA_HOME", c.dataHome);
         environment.set("XDG_DATA_DIRS", c.dataDirs.c_str());
