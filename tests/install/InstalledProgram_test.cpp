@@ -163,18 +163,25 @@ TEST_F(InstalledProgram, FindsTheUsersCatalogueFirstThenTheSystemsSample) {
         std::function<void()> arrange;
         const char* dataHome; // "" leaves XDG_DATA_HOME unset
         QString dataDirs;
+        const char* driveC; // VEXORIN_DRIVE_C below the test's folder; "" leaves it unset
         std::string partsNo;
         std::string firstOutput; // the first line printed: a list line starts with it, a message is it
     } cases[] = {
         {"the user's copy wins over the system's sample",
-         [&] { writeUserCatalogue(dataHome / "vexorin/C/Vexorin/DATA", "USERCOPY-1"); }, "data", systemDirs, "USERCOPY",
-         "line: USERCOPY-1"},
+         [&] { writeUserCatalogue(dataHome / "vexorin/C/Vexorin/DATA", "USERCOPY-1"); }, "data", systemDirs, "",
+         "USERCOPY", "line: USERCOPY-1"},
+        {"VEXORIN_DRIVE_C wins over the user's copy",
+         [&] {
+             writeUserCatalogue(dataHome / "vexorin/C/Vexorin/DATA", "COPY-1");
+             writeUserCatalogue(m_user / "drive/Vexorin/DATA", "COPY-2");
+         },
+         "data", systemDirs, "drive", "COPY", "line: COPY-2"},
         {"without XDG_DATA_HOME the user's copy lies in ~/.local/share",
-         [&] { writeUserCatalogue(home / ".local/share/vexorin/C/vexorin/data", "HOMECOPY-1"); }, "", systemDirs,
+         [&] { writeUserCatalogue(home / ".local/share/vexorin/C/vexorin/data", "HOMECOPY-1"); }, "", systemDirs, "",
          "HOMECOPY", "line: HOMECOPY-1"},
         {"the system's sample serves otherwise", [&] { fs::create_directories(dataHome / "vexorin/C"); }, "data",
-         systemDirs, sampleLine, "line: " + sampleLine},
-        {"none found: the design's message", [] {}, "data", text(otherSystem), sampleLine,
+         systemDirs, "", sampleLine, "line: " + sampleLine},
+        {"none found: the design's message", [] {}, "data", text(otherSystem), "", sampleLine,
          "message: DataBase not Open"},
     };
     for (const Case& c : cases) {
@@ -183,7 +190,10 @@ TEST_F(InstalledProgram, FindsTheUsersCatalogueFirstThenTheSystemsSample) {
         fs::create_directories(home);
         c.arrange();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("VEXORIN_DRIVE_C");
+        if (*c.driveC)
+            environment.insert("VEXORIN_DRIVE_C", text(m_user / c.driveC));
+        else
+            environment.remove("VEXORIN_DRIVE_C");
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("HOME", text(home));
         if (*c.dataHome)
