@@ -1,6 +1,7 @@
 // vexorin-catalog sample DIR [--scale N]: writes the sample catalogue folder.
 #include "tools/CatalogCommands.h"
 
+#include "catalog/DrivePath.h"
 #include "tools/SampleCatalogue.h"
 
 #include <charconv>
@@ -42,8 +43,9 @@ int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n"
-        << "The program reads its catalogue from <drive>/Vexorin/DATA, where <drive> is the folder of drive C:\n"
-           "(VEXORIN_DRIVE_C, else build/drive/C of a build): write the sample there or copy its files into it.\n";
+        << "The program reads its catalogue from <drive>/Vexorin/DATA, here "
+        << (std::filesystem::path(catalog::driveCFolder()) / "Vexorin" / "DATA").string()
+        << ": write the sample there or copy its files into it.\n";
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // vexorin-catalog: reads, checks, converts and writes sample catalogue files.
+#include "catalog/DrivePath.h"
 #include "tools/CatalogCommands.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -40,8 +42,8 @@ void printHelp(std::ostream& out) {
     out << "\nexamples:\n";
     for (const CommandEntry& command : Commands)
         out << "  " << command.example << "\n";
-    out << "\nThe program reads its catalogue from <drive>/Vexorin/DATA, where the drive folder is C: mapped by\n"
-           "VEXORIN_DRIVE_C (build/drive/C in a build).\n";
+    out << "\nThe program reads its catalogue from <drive>/Vexorin/DATA, here "
+        << (std::filesystem::path(catalog::driveCFolder()) / "Vexorin" / "DATA").string() << "\n";
 }
 
 } // namespace

@@ -78,7 +78,9 @@ TEST_F(SampleTest, WritesTheFolderThatTheProgramOpens) {
 }
 
 TEST_F(SampleTest, SaysWhereTheProgramReadsTheCatalogue) {
-    EXPECT_NE(s_out.find("reads its catalogue from <drive>/Vexorin/DATA"), std::string::npos) << s_out;
+    EXPECT_NE(s_out.find("reads its catalogue from <drive>/Vexorin/DATA, here " + s_dir->dataDir().string()),
+              std::string::npos)
+        << s_out;
 }
 
 TEST_F(SampleTest, DocumentListsEveryBearingOfTheDatabasesUnderItsHeading) {
