@@ -11,7 +11,8 @@
 
 namespace forms {
 
-Label::Label(QWidget* parent, const QString& name, const TwipsRect& rect) : Control(new LabelWidget(parent), name, rect) {
+Label::Label(QWidget* parent, const QString& name, const TwipsRect& rect)
+    : Control(new LabelWidget(parent), name, rect) {
     QLabel* text = label();
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -26,7 +26,8 @@ const CommandEntry Commands[] = {
     {"sample", tools::sampleCommand, "DIR [--scale N]",
      "write the sample catalogue (databases and catalog.pdf) into DIR; N times the parts numbers and cars",
      "vexorin-catalog sample build/drive/C/Vexorin/DATA"},
-    {"check", tools::checkCommand, "DIR", "report what in a catalogue folder would make a lookup fail or show wrong data",
+    {"check", tools::checkCommand, "DIR",
+     "report what in a catalogue folder would make a lookup fail or show wrong data",
      "vexorin-catalog check build/drive/C/Vexorin/DATA"},
     {"convert", tools::convertCommand, "IN OUT", "copy a catalogue file (a Jet .MDB file or one of ours) into our form",
      "vexorin-catalog convert old/PartsNo.MDB build/drive/C/Vexorin/DATA/PartsNo.MDB"},
@@ -36,8 +37,8 @@ void printHelp(std::ostream& out) {
     out << "usage: vexorin-catalog COMMAND ARGUMENTS...\n\ncommands:\n";
     for (const CommandEntry& command : Commands) {
         const std::string synopsis = std::string(command.name) + " " + command.arguments;
-        out << "  " << synopsis << std::string(synopsis.size() < 24 ? 24 - synopsis.size() : 1, ' ')
-            << command.purpose << "\n";
+        out << "  " << synopsis << std::string(synopsis.size() < 24 ? 24 - synopsis.size() : 1, ' ') << command.purpose
+            << "\n";
     }
     out << "\nexamples:\n";
     for (const CommandEntry& command : Commands)

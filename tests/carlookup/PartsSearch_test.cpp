@@ -328,8 +328,8 @@ TEST_F(PartsSearchTest, HeadingsStandOverTheirColumnsAndListsAreNamed) {
         gui.press(*pages[0], Qt::Key_Return);
         forms::Form* info = gui.waitForForm("P1 Maker:TOYOTA  CarName: COROLLA ");
         ASSERT_NE(info, nullptr);
-        for (const auto& [heading, listName, number] : {std::tuple{"Label2", "List1", 1}, {"Label4", "List2", 2},
-                                                         {"Label6", "List3", 3}}) {
+        for (const auto& [heading, listName, number] :
+             {std::tuple{"Label2", "List1", 1}, {"Label4", "List2", 2}, {"Label6", "List3", 3}}) {
             testsupport::expectTitlesOverColumns(*info, heading, listName, {0, 11, 32, 43, 54});
             QAccessibleInterface* spec = QAccessible::queryAccessibleInterface(gui.widget(*info, listName));
             EXPECT_EQ(spec->text(QAccessible::Name), QString("Specification list %1").arg(number));

@@ -91,10 +91,9 @@ TEST_F(SampleTest, DocumentListsEveryBearingOfTheDatabasesUnderItsHeading) {
     for (const std::string& number :
          queryColumn(file("PartsNo.MDB"), "SELECT DISTINCT BearingNo FROM PartsMaster WHERE BearingNo <> ''"))
         bearings.insert(number);
+    const std::string partsStructureBearings = "SELECT DISTINCT BearingNo FROM PartsStructure WHERE BearingNo <> ''";
     for (const std::string& maker : Makers)
-        for (const std::string& number : queryColumn(file("Tessik-" + maker + ".MDB"),
-                                                     "SELECT DISTINCT BearingNo FROM PartsStructure "
-                                                     "WHERE BearingNo <> ''"))
+        for (const std::string& number : queryColumn(file("Tessik-" + maker + ".MDB"), partsStructureBearings))
             bearings.insert(number);
     ASSERT_TRUE(bearings.contains("6205ZZ"));
 
