@@ -15,8 +15,8 @@
 namespace forms {
 namespace {
 
-// How far a title may stand from its column, in character cells of the list, and how much narrower than the
-// label's own size a heading may be drawn to make its titles fit.
+// How far a title may stand from its column, in character cells of the list, and how much smaller than the
+// label's own font a heading may be drawn in to make its titles fit, in steps of a quarter point.
 constexpr qreal Slack = 0.75;
 constexpr qreal SmallestScale = 0.6;
 constexpr qreal PointStep = 0.25;
