@@ -93,7 +93,9 @@ void expectTitlesOverColumns(forms::Form& form, const QString& headingName, cons
     QWidget* heading = form.controlNamed(headingName).widget();
     const QRect headingArea = inImage(heading, heading->rect());
     const std::vector<Run> titles = titlesOf(inkRuns(image, headingArea, 1), columns.size());
-    const std::vector<Run> marks = inkRuns(image, inImage(view->viewport(), view->visualRect(rulerIndex)), 1);
+    // A line is as wide as the list's widest line, which may reach beyond the list's edge: the part on view.
+    const QRect rulerRect = view->visualRect(rulerIndex).intersected(view->viewport()->rect());
+    const std::vector<Run> marks = inkRuns(image, inImage(view->viewport(), rulerRect), 1);
     ASSERT_EQ(marks.size(), columns.size()) << "the ruler line is not drawn whole";
     const auto shown = [](const std::vector<Run>& runs) {
         std::string text;
