@@ -32,10 +32,16 @@ using PieceValue = std::optional<catalog::FieldValue>;
 // value whose field cannot be read keeps the previous row's, so its piece keeps
 // that row's text.
 void readPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, PieceValue& value) {
+    // Reads the field as the value is made, so that the value is made in its place, not moved there.
+    struct FieldRead {
+        const catalog::Recordset& rows;
+        const char* field;
+        operator catalog::FieldValue() const { return rows.Fields(field); }
+    };
     bool read = false;
     const bool nonEmpty = report.test([&] {
         // A read that fails leaves the value as it was.
-        value.emplace(rows.Fields(field));
+        value.emplace(FieldRead{rows, field});
         read = true;
         return !value->isEmpty();
     });
@@ -57,14 +63,15 @@ std::string_view textOf(const catalog::FieldValue& value, std::string& scratch) 
     return scratch;
 }
 
-// The pieces of a parts or bearing number: the value trimmed, then the blanks that fill it to a field of
-// 20; 20 blanks for an empty value.
+// The pieces of a parts or bearing number and the separator after it: the value trimmed, then the blanks
+// that fill it to a field of 20 together with the separating blank; 20 blanks for an empty value.
 std::pair<std::string_view, std::string_view> numberPieces(const PieceValue& value, std::string& scratch) {
     if (!value)
-        return {};
+        return {std::string_view(), " "};
     const std::string_view number =
         value->isEmpty() ? std::string_view() : forms::trimBlanksUtf8(textOf(*value, scratch));
-    return {number, forms::fieldBlanksUtf8(number, NumberWidth)};
+    const std::string_view blanks = forms::fieldBlanksUtf8(number, NumberWidth + 1);
+    return {number, blanks.empty() ? std::string_view(" ") : blanks};
 }
 
 // The other-make piece: the value as stored, one blank for an empty value.
@@ -189,7 +196,7 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
             // Written from the values straight into the list.
             const auto [parts, partsBlanks] = numberPieces(partsNo, partsScratch);
             const auto [bearing, bearingBlanks] = numberPieces(bearingNo, bearingScratch);
-            list->AddItem({parts, partsBlanks, " ", bearing, bearingBlanks, " ", otherMakePiece(otherMk, otherScratch)});
+            list->AddItem({parts, partsBlanks, bearing, bearingBlanks, otherMakePiece(otherMk, otherScratch)});
         });
         if (!report.run([&] { PartsRs.MoveNext(); }))
             break;
