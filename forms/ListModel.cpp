@@ -63,7 +63,8 @@ void ListModel::append(QStringView line) {
 }
 
 ListModel::Block& ListModel::blockWithRoom(std::size_t bytes) {
-    if (!m_blocks.empty() && m_blocks.back().used < BlockBytes && m_blocks.back().capacity - m_blocks.back().used >= bytes)
+    if (!m_blocks.empty() && m_blocks.back().used < BlockBytes &&
+        m_blocks.back().capacity - m_blocks.back().used >= bytes)
         return m_blocks.back();
     Block block;
     block.capacity = std::max(BlockBytes, bytes);

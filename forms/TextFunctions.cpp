@@ -3,10 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace forms {
 
@@ -18,13 +15,6 @@ QString trimBlanks(const QString& text) {
     while (last > first && text[last - 1] == u' ')
         --last;
     return text.mid(first, last - first);
-}
-
-std::string_view trimBlanksUtf8(std::string_view utf8) {
-    const auto first = utf8.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return utf8.substr(first, utf8.find_last_not_of(' ') - first + 1);
 }
 
 qsizetype characterCount(QStringView text) {
@@ -51,33 +41,6 @@ void appendFixedField(QString& line, const QString& text, int width) {
     const qsizetype characters = characterCount(text);
     if (characters < width)
         line.resize(line.size() + (width - characters), u' ');
-}
-
-std::size_t characterCountUtf8(std::string_view utf8) {
-    // Every byte but a continuation byte (10xxxxxx) begins a character; a million lines are counted
-    // eight bytes at a time.
-    constexpr std::uint64_t highBits = 0x8080808080808080u;
-    std::size_t continuations = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= utf8.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, utf8.data() + i, 8);
-        if (word & highBits)
-            continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
-    }
-    for (; i < utf8.size(); ++i)
-        continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-    return utf8.size() - continuations;
-}
-
-std::string_view fieldBlanksUtf8(std::string_view utf8, int width) {
-    static constexpr std::string_view blanks =
-        "                                                                "
-        "                                                                ";
-    static_assert(blanks.size() == MaxFieldWidth);
-    const std::size_t characters = characterCountUtf8(utf8);
-    const auto wanted = static_cast<std::size_t>(std::max(width, 0));
-    return characters < wanted ? blanks.substr(0, wanted - characters) : std::string_view();
 }
 
 double valueOfText(const QString& text) {

@@ -24,6 +24,9 @@
 #include <QChar>
 #include <QString>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -73,5 +76,43 @@ int digitValue(QChar c);
 // The digit value of the first character of a text; 0 when that is no digit
 // or the text is empty.
 int firstDigitValue(const QString& text);
+
+// The UTF-8 functions are inline: a listing of a million rows goes through them.
+
+inline std::string_view trimBlanksUtf8(std::string_view utf8) {
+    std::size_t first = 0;
+    std::size_t last = utf8.size();
+    while (first < last && utf8[first] == ' ')
+        ++first;
+    while (last > first && utf8[last - 1] == ' ')
+        --last;
+    return utf8.substr(first, last - first);
+}
+
+inline std::size_t characterCountUtf8(std::string_view utf8) {
+    // Every byte but a continuation byte (10xxxxxx) begins a character; text is
+    // counted eight bytes at a time, and a word of ASCII alone at a glance.
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= utf8.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, utf8.data() + i, 8);
+        if (word & highBits)
+            continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
+    }
+    for (; i < utf8.size(); ++i)
+        continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    return utf8.size() - continuations;
+}
+
+inline std::string_view fieldBlanksUtf8(std::string_view utf8, int width) {
+    static constexpr std::string_view blanks = "                                                                "
+                                               "                                                                ";
+    static_assert(blanks.size() == MaxFieldWidth);
+    const auto wanted = static_cast<std::size_t>(width > 0 ? width : 0);
+    const std::size_t characters = characterCountUtf8(utf8);
+    return characters < wanted ? blanks.substr(0, wanted - characters) : std::string_view();
+}
 
 } // namespace forms

@@ -191,8 +191,8 @@ int main(int argc, char* argv[]) {
         }
         std::vector<benchsupport::BenchReport::Ratio> ratios;
         for (const Case& c : cases)
-            ratios.push_back({"Search/" + c.name, {"QueryAlone/" + c.name},
-                              c.name == "all" ? "goal: at most 1.5" : std::string()});
+            ratios.push_back(
+                {"Search/" + c.name, {"QueryAlone/" + c.name}, c.name == "all" ? "goal: at most 1.5" : std::string()});
         benchsupport::BenchReport reporter(ratios);
         // The benchmarks run inside the forms runtime, as the program does, with
         // Ptn1 as the start-up form.

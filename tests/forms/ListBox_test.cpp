@@ -102,7 +102,8 @@ TEST_F(ListBoxTest, ControlCharactersShowAsReplacementCharactersAndTheLineKeepsI
         {"right-to-left override", u"\u202E6204"_qs, u"\uFFFD6204"_qs},
         {"isolate and mark", u"\u2067A\u200F"_qs, u"\uFFFDA\uFFFD"_qs},
         {"delete and a C1 control", u"A\u007F\u0085"_qs, u"A\uFFFD\uFFFD"_qs},
-        {"letters of any script stay", u"\u05D0\u05D1 caf\u00E9 \U0001F527"_qs, u"\u05D0\u05D1 caf\u00E9 \U0001F527"_qs},
+        {"letters of any script stay", u"\u05D0\u05D1 caf\u00E9 \U0001F527"_qs,
+         u"\u05D0\u05D1 caf\u00E9 \U0001F527"_qs},
     };
     formstest::runForms("Lister", [&cases](GuiDriver& gui) {
         forms::ListBox& box = list();
@@ -120,6 +121,21 @@ TEST_F(ListBoxTest, ControlCharactersShowAsReplacementCharactersAndTheLineKeepsI
             EXPECT_EQ(index.data(Qt::AccessibleTextRole).toString(), bearingLine(c.shown, "6204")) << c.name;
             EXPECT_EQ(view->visualRect(index).height(), plainHeight) << c.name;
         }
+    });
+}
+
+TEST_F(ListBoxTest, TypingTheStartOfALineGoesToIt) {
+    formstest::runForms("Lister", [](GuiDriver& gui) {
+        forms::ListBox& box = list();
+        for (int i = 0; i < 100'000; ++i)
+            box.AddItem(bearingLine("90369-" + QString::number(i), "6204"));
+        box.AddItem(bearingLine("MB-1", "6205"));
+        QListView* view = box.view();
+        box.SetFocus();
+        gui.pause();
+        gui.pressOn(view, Qt::Key_M);
+        gui.pressOn(view, Qt::Key_B);
+        EXPECT_EQ(view->currentIndex().row(), 100'000);
     });
 }
 
@@ -160,8 +176,8 @@ TEST_F(ListBoxTest, CtrlCAndTheContextMenuCopyTheSelectedLineOrEveryLineAfterCtr
 
         gui.pressOn(view, Qt::Key_A, Qt::ControlModifier);
         gui.pressOn(view, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(clipboard->text(),
-                  bearingLine("A-1", "6204") + '\n' + bearingLine(u"B\uFFFD2"_qs, "6205") + '\n' + bearingLine("C-3", ""));
+        EXPECT_EQ(clipboard->text(), bearingLine("A-1", "6204") + '\n' + bearingLine(u"B\uFFFD2"_qs, "6205") + '\n' +
+                                         bearingLine("C-3", ""));
 
         // The context menu's Copy, from the keyboard: the menu key, then Enter on "Copy".
         gui.pressOn(view, Qt::Key_End);

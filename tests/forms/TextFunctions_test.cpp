@@ -53,8 +53,7 @@ const FieldCase fieldCases[] = {
 TEST(TextFunctions, FieldOfTheTrimmedValueCountsCodePointsInUtf8AndUtf16Alike) {
     for (const FieldCase& c : fieldCases) {
         const std::string_view trimmedUtf8 = forms::trimBlanksUtf8(c.value);
-        EXPECT_EQ(std::string(trimmedUtf8) + std::string(forms::fieldBlanksUtf8(trimmedUtf8, 8)), c.expected)
-            << c.name;
+        EXPECT_EQ(std::string(trimmedUtf8) + std::string(forms::fieldBlanksUtf8(trimmedUtf8, 8)), c.expected) << c.name;
 
         const QString trimmed = forms::trimBlanks(QString::fromUtf8(c.value));
         const QString expected = QString::fromUtf8(c.expected);
@@ -72,10 +71,7 @@ TEST(TextFunctions, FirstCharactersNeverSplitsACharacter) {
         qsizetype count;
         QString first;
     } cases[] = {
-        {"ABCDE", 3, "ABC"},
-        {"AB", 3, "AB"},
-        {wrench + "AB", 2, wrench + "A"},
-        {"A" + wrench, 1, "A"},
+        {"ABCDE", 3, "ABC"},          {"AB", 3, "AB"}, {wrench + "AB", 2, wrench + "A"}, {"A" + wrench, 1, "A"},
         {wrench + wrench, 1, wrench},
     };
     for (const auto& c : cases) {
