@@ -87,8 +87,33 @@ void ListView::contextMenuEvent(QContextMenuEvent* event) {
 
 void ListView::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         setCharacterStep();
+        fitGrid();
+    }
+}
+
+void ListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    fitGrid();
+    QListView::rowsInserted(parent, start, end);
+}
+
+void ListView::reset() {
+    fitGrid();
+    QListView::reset();
+}
+
+void ListView::fitGrid() {
+    const int widest = m_model->widestLine();
+    if (widest < 0 || widest >= m_model->rowCount()) {
+        setGridSize(QSize());
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QSize cell = itemDelegate()->sizeHint(option, m_model->index(widest));
+    if (cell != gridSize())
+        setGridSize(cell);
 }
 
 void ListView::setCharacterStep() {

@@ -23,6 +23,8 @@ public:
     QString selectedText() const;
 
 protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -33,6 +35,9 @@ private:
     void selectEveryLine();
     // One step of the horizontal scroll bar is one character of the list's font.
     void setCharacterStep();
+    // Every line takes a cell as high as a line and as wide as the widest, so that laying out a million
+    // lines measures none of them.
+    void fitGrid();
 
     ListModel* m_model;
 };
