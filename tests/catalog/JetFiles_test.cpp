@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -151,6 +152,36 @@ TEST(JetFiles, EveryTableReadsAsMdbExportPrintsIt) {
         }
     }
     EXPECT_GE(tablesCompared, 10);
+}
+
+// Files whose rows were moved by updates or written before a field was added,
+// against their writer's own listing (a header line, tab-separated fields, \\N for Null).
+TEST(JetFiles, MovedRowsAndAddedFieldsReadAsTheirWriterListsThem) {
+    SKIP_WITHOUT_TESTDATA();
+    for (const char* name : {"movedRowsV2000", "addedFieldV2003"}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = jetFolder() / "overflow";
+        std::ifstream listing(folder / (std::string(name) + ".PartsMaster.tsv"));
+        ASSERT_TRUE(listing) << "no listing beside " << name;
+        std::vector<std::string> expected;
+        for (std::string line; std::getline(listing, line);)
+            expected.push_back(line);
+        catalog::Database db =
+            catalog::DBEngine::Workspaces(0).OpenDatabase((folder / (std::string(name) + ".mdb")).string());
+        catalog::Recordset rs = db.OpenRecordset("SELECT * From PartsMaster", 2);
+        ASSERT_EQ(rs.RecordCount(), static_cast<long>(expected.size()) - 1);
+        for (size_t row = 1; row < expected.size(); ++row, rs.MoveNext()) {
+            ASSERT_FALSE(rs.Eof());
+            std::string line;
+            const char* separator = "";
+            for (const char* field : {"PartsNo", "BearingNo", "OtherMk"}) {
+                const catalog::FieldValue value = rs.Fields(field);
+                line += separator + (value.isNull() ? std::string("\\N") : value.toText());
+                separator = "\t";
+            }
+            EXPECT_EQ(line, expected[row]) << "row " << row;
+        }
+    }
 }
 
 TEST(JetFiles, NullIsToldFromTextAndLongMemosComeWhole) {
