@@ -165,11 +165,14 @@ double JetReaderProcess::f64() {
 }
 
 std::string JetReaderProcess::str(std::uint32_t maxLength) {
+    return std::string(view(maxLength));
+}
+
+std::string_view JetReaderProcess::view(std::uint32_t maxLength) {
     const std::uint32_t length = u32();
     if (length > maxLength)
         malformed("the Jet reader sent a value of " + std::to_string(length) + " bytes");
-    const char* data = m_impl->need(length);
-    return std::string(data, length);
+    return std::string_view(m_impl->need(length), length);
 }
 
 void JetReaderProcess::failureFrame() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace catalog {
@@ -37,6 +38,8 @@ public:
     double f64();
     // A length-prefixed string of at most maxLength bytes.
     std::string str(std::uint32_t maxLength);
+    // The same, in the stream's buffer: valid until the next read.
+    std::string_view view(std::uint32_t maxLength);
     // Reads the failure frame's description and throws it.
     [[noreturn]] void failureFrame();
     // Expects the end of the stream and a clean exit.
