@@ -135,9 +135,10 @@ std::string JetReaderProcess::helperPath() {
 }
 
 std::chrono::milliseconds JetReaderProcess::timeoutFor(std::uintmax_t fileSize) {
-    // Five seconds for any file, two more per MiB: far above what a sound
-    // file of that size takes, far below what a user would wait.
-    return std::chrono::milliseconds(5000 + static_cast<long long>(fileSize / (1 << 20)) * 2000);
+    // Half a second for any file and 400 ms more per MiB: a damaged file under
+    // 1 MiB is reported within a second, while a sound one reads in a small
+    // part of its bound (the 55 MB file of a million rows in about one second of 22).
+    return std::chrono::milliseconds(500 + static_cast<long long>(fileSize * 400 / (1 << 20)));
 }
 
 std::uint8_t JetReaderProcess::byte() {

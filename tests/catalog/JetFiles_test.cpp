@@ -193,20 +193,35 @@ TEST(JetFiles, NullIsToldFromTextAndLongMemosComeWhole) {
     EXPECT_GT(rs.Fields("PROJ_PROP_AUTHOR").toText().size(), 300u);
 }
 
-TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBound) {
+// The damaged file makes libmdb loop: the open fails once its time bound is
+// out, and fails again at once while the file is unchanged.
+TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBoundAndThenAtOnce) {
     SKIP_WITHOUT_TESTDATA();
-    const fs::path damaged = jetFolder() / "damaged" / "catalog-loop.mdb";
+    const cattest::TempFolder folder;
+    const fs::path damaged = folder.path() / "catalog-loop.mdb";
+    fs::copy_file(jetFolder() / "damaged" / "catalog-loop.mdb", damaged);
     const auto bound = catalog::JetReaderProcess::timeoutFor(fs::file_size(damaged));
-    const auto started = std::chrono::steady_clock::now();
-    try {
-        catalog::DBEngine::Workspaces(0).OpenDatabase(damaged.string());
-        FAIL() << "the damaged file opened";
-    } catch (const catalog::CatalogError& error) {
-        EXPECT_NE(std::string(error.what()).find("catalog-loop.mdb"), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("did not finish"), std::string::npos) << error.what();
-    }
+    EXPECT_LE(bound, std::chrono::seconds(1)) << "a file under 1 MiB";
+    const auto failure = [&damaged] {
+        try {
+            catalog::DBEngine::Workspaces(0).OpenDatabase(damaged.string());
+            ADD_FAILURE() << "the damaged file opened";
+        } catch (const catalog::CatalogError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    auto started = std::chrono::steady_clock::now();
+    const std::string first = failure();
+    EXPECT_NE(first.find("catalog-loop.mdb"), std::string::npos) << first;
+    EXPECT_NE(first.find("did not finish"), std::string::npos) << first;
     // Not a timing check: a bound that is not kept shows as a wait far beyond it.
     EXPECT_LT(std::chrono::steady_clock::now() - started, bound + std::chrono::seconds(20));
+
+    // Reading it again would take the whole bound once more.
+    started = std::chrono::steady_clock::now();
+    EXPECT_EQ(failure(), first);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, bound);
 }
 
 TEST(JetFiles, ReadingWritesNothingBesideTheFile) {
