@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogError.h"
 #include "catalog/JetWire.h"
+#include "catalog/PaintingWait.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -80,8 +81,9 @@ public:
                 m_buffer += rest;
                 continue;
             }
-            m_process.waitForReadyRead(static_cast<int>(std::min<long long>(left.count(), 250)));
+            m_process.waitForReadyRead(static_cast<int>(std::min<long long>(left.count(), WaitSlice)));
             m_buffer += m_process.readAllStandardOutput();
+            m_painting.paint();
         }
         const char* data = m_buffer.constData() + m_position;
         m_position += count;
@@ -91,16 +93,23 @@ public:
     void finish() {
         if (static_cast<size_t>(m_buffer.size()) != m_position)
             fail("the Jet reader sent more than its answer");
-        const auto left = remaining();
-        if (!m_process.waitForFinished(static_cast<int>(std::max<long long>(left.count(), 1))))
-            fail("the Jet reader did not finish within its time bound");
+        while (m_process.state() != QProcess::NotRunning) {
+            if (remaining().count() == 0)
+                fail("the Jet reader did not finish within its time bound");
+            m_process.waitForFinished(static_cast<int>(std::min<long long>(remaining().count() + 1, WaitSlice)));
+            m_painting.paint();
+        }
         if (!m_process.readAllStandardOutput().isEmpty())
             fail("the Jet reader sent more than its answer");
         if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
             fail(exitDescription());
     }
 
+    // How long one wait for the helper lasts before the windows may repaint.
+    static constexpr long long WaitSlice = 25;
+
     QProcess m_process;
+    PaintingWait m_painting;
     QByteArray m_buffer;
     size_t m_position = 0;
     std::string m_description;

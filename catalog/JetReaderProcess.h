@@ -1,7 +1,8 @@
 // One run of the Jet reader helper (vexorin-jet-reader, found beside the
 // running executable) and the reading of its stream (see JetWire.h), with a
 // time bound on the whole run: a helper that overruns is killed, and one that
-// dies or sends malformed data is a failure, never a hang.
+// dies or sends malformed data is a failure, never a hang. While it waits for
+// the helper, the program's windows keep painting (see PaintingWait).
 //
 // Errors: every read throws CatalogError naming the file and what went wrong.
 #pragma once
