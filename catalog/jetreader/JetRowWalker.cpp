@@ -1,6 +1,7 @@
 #include "catalog/jetreader/JetRowWalker.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace jetreader {
@@ -207,8 +208,11 @@ std::string JetRowWalker::longValue(const Field& field, const std::string& colum
     }
     const bool singlePage = header & 0x40000000;
     std::string data;
+    std::set<std::uint32_t> links;
     while (data.size() < length) {
-        // A link names its page and its row there; each must carry some of the value, so the chain ends.
+        // A link names its page and its row there; a link met twice is a loop.
+        if (!links.insert(pageRow).second)
+            fail();
         const std::uint32_t pageNumber = pageRow >> 8;
         const unsigned slot = pageRow & 0xFF;
         if (!load(pageNumber, m_long) || m_long[0] != DataPage || slot >= slotCount(m_long))
