@@ -51,8 +51,8 @@ bool paints(QEvent::Type type) {
 
 PaintingWait::PaintingWait() {
     const QCoreApplication* application = QCoreApplication::instance();
-    m_active = application && application->inherits("QGuiApplication") &&
-               application->thread() == QThread::currentThread();
+    m_active =
+        application && application->inherits("QGuiApplication") && application->thread() == QThread::currentThread();
     m_sincePaint.start();
 }
 

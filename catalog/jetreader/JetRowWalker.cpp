@@ -143,7 +143,8 @@ void JetRowWalker::crack(Slot row) {
         const Column& column = m_columns[i];
         Field& field = m_fields[i];
         // A field added after the row was written is not stored in it: Null.
-        field.null = column.rowNumber >= rowColumns || !(nullMask[column.rowNumber / 8] & (1u << (column.rowNumber % 8)));
+        field.null =
+            column.rowNumber >= rowColumns || !(nullMask[column.rowNumber / 8] & (1u << (column.rowNumber % 8)));
         field.data = nullptr;
         field.size = 0;
         size_t start = 0;

@@ -20,8 +20,8 @@ class JetRowWalker {
 public:
     // Where a field of the table lies in a row, from the table's definition.
     struct Column {
-        std::string name;  // for messages
-        unsigned rowNumber = 0;   // the field's bit in the null mask, and whether the row holds it
+        std::string name;       // for messages
+        unsigned rowNumber = 0; // the field's bit in the null mask, and whether the row holds it
         bool fixed = false;
         unsigned fixedOffset = 0; // fixed fields: where in the fixed part
         unsigned varNumber = 0;   // variable fields: which entry of the offset table

@@ -111,9 +111,9 @@ public:
                               static_cast<unsigned>(column->col_size)});
         }
         PageFile pages(m_path);
-        JetRowWalker walker(!IS_JET3(m_mdb), [&pages](std::uint32_t page, unsigned char* into) {
-            return pages.read(page, into);
-        }, static_cast<std::uint32_t>(found->table_pg), std::move(layout));
+        JetRowWalker walker(
+            !IS_JET3(m_mdb), [&pages](std::uint32_t page, unsigned char* into) { return pages.read(page, into); },
+            static_cast<std::uint32_t>(found->table_pg), std::move(layout));
         pages.setPageSize(walker.pageSize());
         try {
             const std::uint64_t count = walker.walk(dataPages(table.get(), pages.pageCount()), [&](const auto& fields) {
@@ -190,8 +190,8 @@ private:
         std::vector<std::uint32_t> pages;
         std::uint32_t page = 0;
         for (;;) {
-            const gint32 next = mdb_map_find_next(m_mdb.get(), table->usage_map,
-                                                  static_cast<unsigned>(table->map_sz), page);
+            const gint32 next =
+                mdb_map_find_next(m_mdb.get(), table->usage_map, static_cast<unsigned>(table->map_sz), page);
             if (next < 0) {
                 pages.clear();
                 for (std::uint32_t all = 1; all < pageCount; ++all)
@@ -210,8 +210,7 @@ private:
         throw std::runtime_error(std::string("a value of field ") + column->name + " is damaged");
     }
 
-    void writeValue(const MdbColumn* column, const JetRowWalker::Field& field, JetRowWalker& walker,
-                    WireWriter& out) {
+    void writeValue(const MdbColumn* column, const JetRowWalker::Field& field, JetRowWalker& walker, WireWriter& out) {
         const int type = column->col_type;
         if (type == MDB_BOOL) {
             // A yes/no field lives in the null mask: set is yes.
@@ -238,7 +237,8 @@ private:
         case MDB_INT:
             need(2);
             out.byte(wire::Integer);
-            out.u64(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p[0] | (p[1] << 8)))));
+            out.u64(
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p[0] | (p[1] << 8)))));
             return;
         case MDB_LONGINT:
         case MDB_COMPLEX:
@@ -310,7 +310,8 @@ private:
             need(17);
             // libmdb formats a numeric value only from its page buffer, which the walker leaves unused.
             std::memcpy(m_mdb->pg_buf, p, 17);
-            std::unique_ptr<char, GFree> text(mdb_numeric_to_string(m_mdb.get(), 0, column->col_scale, column->col_prec));
+            std::unique_ptr<char, GFree> text(
+                mdb_numeric_to_string(m_mdb.get(), 0, column->col_scale, column->col_prec));
             out.byte(wire::Text);
             out.str(text ? text.get() : "");
             return;

@@ -134,7 +134,9 @@ struct Case {
 
 const Case Cases[] = {
     {"plain rows in slot order",
-     [](bool j) { return std::map<std::uint32_t, std::vector<SlotSpec>>{{3, {{row(j, 1, "a")}, {row(j, 2, "bb")}}}}; },
+     [](bool j) {
+         return std::map<std::uint32_t, std::vector<SlotSpec>>{{3, {{row(j, 1, "a")}, {row(j, 2, "bb")}}}};
+     },
      "1:a 2:bb "},
     {"a deleted row is skipped",
      [](bool j) {
@@ -151,10 +153,9 @@ const Case Cases[] = {
      "1:a 2:moved 3:c 4:d "},
     {"a pointer to a pointer is followed",
      [](bool j) {
-         return std::map<std::uint32_t, std::vector<SlotSpec>>{
-             {3, {{pointer(0, 4), Pointer}}},
-             {4, {{pointer(1, 5), Pointer | Deleted}}},
-             {5, {{row(j, 9, "x")}, {row(j, 1, "far"), Deleted}}}};
+         return std::map<std::uint32_t, std::vector<SlotSpec>>{{3, {{pointer(0, 4), Pointer}}},
+                                                               {4, {{pointer(1, 5), Pointer | Deleted}}},
+                                                               {5, {{row(j, 9, "x")}, {row(j, 1, "far"), Deleted}}}};
      },
      "1:far 9:x "},
     {"deleted wins over pointer",
@@ -208,7 +209,8 @@ TEST(JetRowWalker, OffsetsOutsideThePageAreDamage) {
             page[first] = static_cast<unsigned char>(bad & 0xFF);
             page[first + 1] = static_cast<unsigned char>(bad >> 8);
             JetRowWalker walker(
-                jet4, [&page](std::uint32_t, unsigned char* into) {
+                jet4,
+                [&page](std::uint32_t, unsigned char* into) {
                     std::copy(page.begin(), page.end(), into);
                     return true;
                 },
