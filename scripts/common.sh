@@ -14,6 +14,7 @@ VEXORIN_PACKAGES=(
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev xdg-utils
 )
 
 vexorin_install_missing() {
