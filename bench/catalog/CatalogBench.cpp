@@ -11,6 +11,7 @@
 // A loaded machine disturbs elapsed times: compare medians,
 //
 //     catalog_bench --benchmark_filter='Jet|Mdb|SqliteForm' --benchmark_repetitions=5
+//                   --benchmark_enable_random_interleaving=true          (one command)
 //
 //     catalog_bench [benchmark flags]
 //
@@ -32,10 +33,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -250,6 +254,17 @@ const MillionRows& millionRows() {
 // The parts-number search of about a hundred rows, as the search form words it.
 const std::string JetQuery = R"(SELECT * From PartsMaster WHERE PartsNo Like "90369-070*")";
 
+// The processor time, user and system, of every process that this one started
+// and waited for, with all that they started and waited for in turn.
+double childrenProcessorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+const char* const TreeProcessorTime = "tree_cpu_ms";
+
 // A whole process per iteration, from its start to its last line: the first
 // answer from a file that no earlier search of that process has read.
 void timeProcess(benchmark::State& state, const std::function<std::string(const MillionRows&)>& command) {
@@ -259,11 +274,14 @@ void timeProcess(benchmark::State& state, const std::function<std::string(const 
         return;
     }
     const std::string line = command(files);
+    const double before = childrenProcessorMs();
     for (auto _ : state)
         if (run(line) != 0) {
             state.SkipWithError(("failed: " + line).c_str());
             return;
         }
+    state.counters[TreeProcessorTime] =
+        benchmark::Counter(childrenProcessorMs() - before, benchmark::Counter::kAvgIterations);
 }
 
 void JetFirstQuery(benchmark::State& state) {
@@ -320,10 +338,49 @@ BENCHMARK(SqliteFormRepeatedQuery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// The ratios of elapsed times, and for the whole processes also the ratio of
+// the processor time of their process trees (the Jet reader helper included),
+// which a loaded machine disturbs less.
+class CatalogReport : public benchsupport::BenchReport {
+public:
+    using BenchReport::BenchReport;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        BenchReport::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto counter = run.counters.find(TreeProcessorTime);
+            if (run.error_occurred || counter == run.counters.end())
+                continue;
+            if (run.run_type == Run::RT_Iteration && !m_medians.contains(run.run_name.function_name))
+                m_times[run.run_name.function_name] = counter->second.value;
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = counter->second.value;
+        }
+    }
+
+    void Finalize() override {
+        BenchReport::Finalize();
+        const auto time = [this](const std::string& name) {
+            const auto median = m_medians.find(name);
+            const auto single = m_times.find(name);
+            return median != m_medians.end() ? median->second : single != m_times.end() ? single->second : 0.0;
+        };
+        const double jet = time("JetFirstQuery");
+        const double export_ = time("MdbExportOfTheTable");
+        if (jet > 0 && export_ > 0)
+            GetOutputStream() << "ratio JetFirstQuery to MdbExportOfTheTable: " << jet / export_
+                              << " processor of the process trees\n";
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
+};
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // A process's time is its elapsed time: the processor time of the bench itself says nothing of it.
-    benchsupport::BenchReport report({
+    CatalogReport report({
         {"PrefixLikeOurs", {"PrefixLikeRaw"}, "goal: at most 1.3"},
         {"FullScanOurs", {"FullScanRaw"}, "goal: at most 1.3"},
         {"JetFirstQuery", {"MdbExportOfTheTable"}, "goal: at most 1.5, aim 1.0", false},
