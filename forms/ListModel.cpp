@@ -12,9 +12,6 @@
 namespace forms {
 namespace {
 
-// A line starts within the first 64 KiB of its block, so that two bytes give its place.
-constexpr std::size_t BlockBytes = std::size_t(1) << 16;
-
 // The visible sign of a character that would break a line, move its columns
 // or reorder it (C0 and C1 controls, DEL, line and paragraph separators,
 // bidirectional controls): the replacement character, which the fonts of
@@ -23,26 +20,6 @@ char16_t visibleSign(char16_t c) {
     const bool breaks = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
                         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
     return breaks ? u'\uFFFD' : c;
-}
-
-// Copies n bytes and returns the end of the copy. The pieces of a line are a few bytes each: they are
-// copied a word at a time, the last word overlapping the one before, without a call per piece.
-char* copyPiece(char* to, const char* from, std::size_t n) {
-    if (n >= 8) {
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8)
-            std::memcpy(to + i, from + i, 8);
-        if (i < n)
-            std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n > 0) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-    return to + n;
 }
 
 } // namespace
@@ -62,10 +39,7 @@ void ListModel::append(QStringView line) {
     append({std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))});
 }
 
-ListModel::Block& ListModel::blockWithRoom(std::size_t bytes) {
-    if (!m_blocks.empty() && m_blocks.back().used < BlockBytes &&
-        m_blocks.back().capacity - m_blocks.back().used >= bytes)
-        return m_blocks.back();
+ListModel::Block& ListModel::newBlock(std::size_t bytes) {
     Block block;
     block.capacity = std::max(BlockBytes, bytes);
     // Left uninitialised: the pages cost memory only once a line is written to them.
@@ -75,24 +49,11 @@ ListModel::Block& ListModel::blockWithRoom(std::size_t bytes) {
     return m_blocks.back();
 }
 
-void ListModel::store(std::initializer_list<std::string_view> pieces) {
-    std::size_t bytes = 0;
-    for (const std::string_view piece : pieces)
-        bytes += piece.size();
-    Block& block = blockWithRoom(bytes);
-    char* const line = block.bytes.get() + block.used;
-    char* end = line;
-    for (const std::string_view piece : pieces)
-        end = copyPiece(end, piece.data(), piece.size());
-    m_starts.push_back(static_cast<std::uint16_t>(block.used));
-    block.used += bytes;
-    // Only a line longer in bytes than the widest is in characters can be wider.
-    if (static_cast<qsizetype>(bytes) > m_widestCharacters) {
-        const auto characters = static_cast<qsizetype>(characterCountUtf8(std::string_view(line, bytes)));
-        if (characters > m_widestCharacters) {
-            m_widestCharacters = characters;
-            m_widest = size() - 1;
-        }
+void ListModel::noteWidth(std::string_view line) {
+    const auto characters = static_cast<qsizetype>(characterCountUtf8(line));
+    if (characters > m_widestCharacters) {
+        m_widestCharacters = characters;
+        m_widest = size() - 1;
     }
 }
 

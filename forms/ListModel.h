@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -39,7 +40,19 @@ public:
     // once, straight into the store. Inline: a list box takes a million lines
     // through here.
     void append(std::initializer_list<std::string_view> pieces) {
-        store(pieces);
+        std::size_t bytes = 0;
+        for (const std::string_view piece : pieces)
+            bytes += piece.size();
+        Block& block = blockWithRoom(bytes);
+        char* const line = block.bytes.get() + block.used;
+        char* end = line;
+        for (const std::string_view piece : pieces)
+            end = copyPiece(end, piece.data(), piece.size());
+        m_starts.push_back(static_cast<std::uint16_t>(block.used));
+        block.used += bytes;
+        // Only a line longer in bytes than the widest is in characters can be wider.
+        if (static_cast<qsizetype>(bytes) > m_widestCharacters)
+            noteWidth(std::string_view(line, bytes));
         if (!m_flushPosted)
             postFlush();
     }
@@ -73,9 +86,38 @@ private:
         int firstLine = 0;
     };
 
-    void store(std::initializer_list<std::string_view> pieces);
-    // A block with room for bytes more, made when the last one is full.
-    Block& blockWithRoom(std::size_t bytes);
+    // A block with room for a line of that many bytes: the last one, or a new one when that is full.
+    Block& blockWithRoom(std::size_t bytes) {
+        if (!m_blocks.empty() && m_blocks.back().used < BlockBytes &&
+            m_blocks.back().capacity - m_blocks.back().used >= bytes)
+            return m_blocks.back();
+        return newBlock(bytes);
+    }
+    Block& newBlock(std::size_t bytes);
+    // Makes the last line, of those bytes, the widest when it has more characters.
+    void noteWidth(std::string_view line);
+    // Copies n bytes and returns the end of the copy. The pieces of a line are a few bytes each: they are
+    // copied a word at a time, the last word overlapping the one before, without a call per piece.
+    static char* copyPiece(char* to, const char* from, std::size_t n) {
+        if (n >= 8) {
+            std::size_t i = 0;
+            for (; i + 8 <= n; i += 8)
+                std::memcpy(to + i, from + i, 8);
+            if (i < n)
+                std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+        return to + n;
+    }
+
+    // A line starts within the first 64 KiB of its block, so that two bytes give its place.
+    static constexpr std::size_t BlockBytes = std::size_t(1) << 16;
     std::string_view bytesOf(int index) const;
     void postFlush();
 
