@@ -1,7 +1,7 @@
 // The lines of a list box or drop-down list, kept compactly: UTF-8 text in
 // blocks of 64 KiB and the start of each line in its block, about the length
-// of the line and two bytes more in memory. The view is handed a line as text only when
-// it paints, reads or searches it.
+// of the line and two bytes more in memory. The view is handed a line as text
+// only when it paints, reads or searches it.
 //
 // Lines are appended in batches: AddItem only stores the line, and the view
 // learns of all lines added since the last batch at once (flush), so a million
