@@ -3,6 +3,7 @@
 #include "carinfo/CarInfo.h"
 #include "carinfo/Module1.h"
 #include "carinfo/SpecText.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/ComboBox.h"
@@ -181,7 +182,7 @@ void InformationRun::run() {
     using forms::ListBox;
 
     std::string path;
-    m_report.run([&] { path = "C:\\Vexorin\\DATA\\Tessik-" + listPageLabel("Label4").toStdString() + ".MDB"; });
+    m_report.run([&] { path = catalog::makerDatabasePath(listPageLabel("Label4").toStdString()); });
     // A successful open enters the table stage. databaseOpened() asks besides
     // that no earlier step failed, which adds nothing here: the only earlier
     // step forms the path, and when it fails the path stays empty and the open

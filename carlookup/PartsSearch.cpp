@@ -3,6 +3,7 @@
 #include "carlookup/PartLine.h"
 #include "carlookup/PartsList.h"
 #include "carlookup/Ptn2.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/ComboBox.h"
@@ -69,7 +70,7 @@ void PartsSearch::run() {
     m_heading = headingText(m_form.control<forms::ComboBox>("Combo1").Text(), models.Text(), m_form.ApplicationCode);
     // On failure MakerDb keeps the database of an earlier operation, or none.
     if (m_report.run([&] {
-            m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(Ptn2::makerDatabase(m_form.SelectedMaker));
+            m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(m_form.SelectedMaker.toStdString()));
         }))
         m_report.databaseOpened();
     m_report.run([&] {

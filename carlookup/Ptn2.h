@@ -31,8 +31,6 @@ public:
     // moves the focus to the model list. Never sets InputError back to 0.
     void InputCheck();
 
-    // The database of a maker, "C:\Vexorin\DATA\Tessik-" + maker + ".MDB".
-    static std::string makerDatabase(const QString& maker);
     // The query of a maker's models, in car-number order; the maker goes in as one quoted constant.
     static std::string modelQuery(const QString& maker);
 

@@ -1,5 +1,7 @@
 #include "catalog/DrivePath.h"
 
+#include "catalog/TableSchema.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -13,6 +15,21 @@
 
 namespace catalog {
 
+std::optional<std::string> matchFileName(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error))
+        return name;
+    std::vector<std::string> matches;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        if (equalsIgnoringAsciiCase(entry, name))
+            matches.push_back(std::move(entry));
+    }
+    if (matches.empty())
+        return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
 #ifdef _WIN32
 
 std::string mapDrivePath(const std::string& windowsPath) {
@@ -24,12 +41,6 @@ std::string mapDrivePath(const std::string& windowsPath) {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool sameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 // The folder that stands for a drive: C: from VEXORIN_DRIVE_C or the build's
 // drive folder; another letter from VEXORIN_DRIVE_<letter> or a sibling of
@@ -44,23 +55,6 @@ fs::path driveFolder(char letter) {
     if (letter == 'C')
         return driveC;
     return driveC.parent_path() / std::string(1, letter);
-}
-
-// The entry of folder that names component, preferring the exact spelling,
-// else the first (in name order) that matches without regard to case.
-std::string matchComponent(const fs::path& folder, const std::string& component) {
-    std::error_code error;
-    if (fs::exists(folder / component, error))
-        return component;
-    std::vector<std::string> matches;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (sameIgnoringAsciiCase(name, component))
-            matches.push_back(name);
-    }
-    if (matches.empty())
-        return component;
-    return *std::min_element(matches.begin(), matches.end());
 }
 
 } // namespace
@@ -81,7 +75,7 @@ std::string mapDrivePath(const std::string& windowsPath) {
         if (component.empty())
             continue;
         // Once one component is missing, the ones below it cannot exist either.
-        const std::string name = matching ? matchComponent(mapped, component) : component;
+        const std::string name = matching ? matchFileName(mapped, component).value_or(component) : component;
         std::error_code error;
         matching = matching && fs::exists(mapped / name, error);
         mapped /= name;

@@ -1,6 +1,8 @@
 // Maps the design's fixed Windows paths ("C:\Vexorin\DATA\PartsNo.MDB") onto this machine.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace catalog {
@@ -12,5 +14,10 @@ namespace catalog {
 // (kept as written where nothing matches). A path without a drive letter is
 // returned unchanged.
 std::string mapDrivePath(const std::string& windowsPath);
+
+// The entry of folder that names name: the exact spelling where it exists,
+// else the first in name order that matches without regard to ASCII case;
+// nullopt where none does or the folder cannot be read. Never throws.
+std::optional<std::string> matchFileName(const std::filesystem::path& folder, const std::string& name);
 
 } // namespace catalog

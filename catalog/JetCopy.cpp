@@ -20,7 +20,7 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The SQLite type of a copied field: texts as TEXT, whole numbers as INTEGER.
+// The SQLite type of a copied field (see ListedField::heldAs).
 const char* sqlType(std::uint8_t jetType) {
     switch (jetType) {
     case wire::Boolean:
@@ -233,7 +233,7 @@ std::vector<TableListing> JetCopy::listTables() const {
     for (const Table& table : m_tables) {
         TableListing listing{table.name, {}};
         for (const Column& column : table.columns)
-            listing.fields.emplace_back(column.name, typeName(column));
+            listing.fields.push_back({column.name, typeName(column), sqlType(column.type)});
         listings.push_back(std::move(listing));
     }
     return listings;

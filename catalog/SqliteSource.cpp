@@ -68,7 +68,7 @@ std::vector<TableListing> SqliteSource::listTables() {
         TableListing listing{name, {}};
         if (const auto schema = readTableSchema(m_connection, name))
             for (const ColumnSchema& column : schema->columns)
-                listing.fields.emplace_back(column.name, column.declaredType);
+                listing.fields.push_back({column.name, column.declaredType, column.declaredType});
         listings.push_back(std::move(listing));
     }
     return listings;

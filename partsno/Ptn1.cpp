@@ -1,5 +1,6 @@
 #include "partsno/Ptn1.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/CommandButton.h"
@@ -68,8 +69,6 @@ QString bearingLine(std::string& buffer, const std::string& partsPiece, const st
 
 } // namespace
 
-const char* const Ptn1::PartsNoDatabase = R"(C:\Vexorin\DATA\PartsNo.MDB)";
-
 void Ptn1::createControls() {
     setCaption("Parts No Search");
     setControlBox(false);
@@ -127,7 +126,7 @@ void Ptn1::Search() {
     forms::StageReport report(this);
     report.run([&] { setMousePointer(Hourglass); });
     // On failure PartsDb keeps the database of an earlier search, or none.
-    report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(PartsNoDatabase); });
+    report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath()); });
     report.databaseOpened();
     std::string statement;
     report.run([&] { statement = searchStatement(control<forms::TextBox>("Text1").Text(), SearchAll == 1); });

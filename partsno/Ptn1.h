@@ -36,9 +36,6 @@ public:
     // pattern characters in it keep their meaning); every row when searchAll.
     static std::string searchStatement(const QString& typed, bool searchAll);
 
-    // The parts-number database, "C:\Vexorin\DATA\PartsNo.MDB".
-    static const char* const PartsNoDatabase;
-
     // The database and rows of the latest search. Closed after a listing; left
     // as they are after "Data not Found" or a failure, until the next search.
     catalog::Database PartsDb;

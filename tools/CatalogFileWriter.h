@@ -36,9 +36,6 @@ public:
     // faster) and writes the whole database into file, which must not exist.
     void writeTo(const std::filesystem::path& file);
 
-    // The name as a quoted identifier of SQLite: "Order ""Details""".
-    static std::string quoteName(const std::string& name);
-
 private:
     catalog::SqliteConnection m_db;
     std::vector<std::string> m_indexes;

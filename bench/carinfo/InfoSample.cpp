@@ -1,6 +1,7 @@
 #include "bench/carinfo/InfoSample.h"
 
 #include "bench/support/SampleFolder.h"
+#include "catalog/CatalogFiles.h"
 
 #include <sqlite3.h>
 
@@ -41,7 +42,8 @@ BenchCar pickCar(const std::filesystem::path& dataDir) {
     BenchCar best;
     for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("Tessik-", 0) != 0 || name.size() < 12)
+        const std::string maker = catalog::makerOfFileName(name);
+        if (maker.empty())
             continue;
         DbHandle db = openFile(entry.path(), SQLITE_OPEN_READONLY);
         StmtHandle most = prepare(db.get(), "SELECT CarNo, Class, COUNT(*) FROM CarSpecMaster "
@@ -51,7 +53,7 @@ BenchCar pickCar(const std::filesystem::path& dataDir) {
         const long rows = sqlite3_column_int64(most.get(), 2);
         if (rows <= best.rows)
             continue;
-        best.maker = name.substr(7, name.size() - 7 - 4);
+        best.maker = maker;
         best.carNo = reinterpret_cast<const char*>(sqlite3_column_text(most.get(), 0));
         best.carClass = sqlite3_column_int64(most.get(), 1);
         best.rows = rows;

@@ -13,6 +13,7 @@
 #include "carlookup/CarLookupForms.h"
 #include "carlookup/PartsSearch.h"
 #include "carlookup/Ptn2.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -54,7 +55,7 @@ void settle() {
 }
 
 catalog::Database openMaker() {
-    return catalog::DBEngine::Workspaces(0).OpenDatabase(carlookup::Ptn2::makerDatabase(setting.maker));
+    return catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(setting.maker.toStdString()));
 }
 
 // The listing's query alone, with the catalogue calls the listing makes: the

@@ -1,0 +1,28 @@
+// The files of a catalogue folder and the fixed paths under "C:\Vexorin\DATA\"
+// where the program opens them; the catalogue tool writes and checks the same files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace catalog {
+
+// The makers of the car lookup, in the order of its maker list.
+inline constexpr std::array<std::string_view, 9> CatalogMakers = {
+    "TOYOTA", "NISSAN", "HONDA", "MAZDA", "MITSUBISHI", "SUZUKI", "DAIHATSU", "SUBARU", "ISUZU"};
+
+inline constexpr std::string_view PartsFileName = "PartsNo.MDB";
+inline constexpr std::string_view DocumentFileName = "catalog.pdf";
+
+// The file name of a maker's database: "Tessik-" + maker + ".MDB".
+std::string makerFileName(std::string_view maker);
+// The maker whose database fileName names, compared as written; empty when it names none.
+std::string makerOfFileName(std::string_view fileName);
+
+// Where the program opens the parts-number database: "C:\Vexorin\DATA\PartsNo.MDB".
+std::string partsDatabasePath();
+// Where the program opens a maker's database: "C:\Vexorin\DATA\Tessik-" + maker + ".MDB".
+std::string makerDatabasePath(std::string_view maker);
+
+} // namespace catalog
