@@ -2,9 +2,9 @@
 // stored form, each followed by its fields and their stored types.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/CatalogError.h"
 #include "catalog/DBEngine.h"
 
+#include <exception>
 #include <ostream>
 
 namespace tools {
@@ -22,7 +22,7 @@ int tablesCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
                 out << '\t' << field.name << '\t' << field.type << '\n';
         }
         db.Close();
-    } catch (const catalog::CatalogError& error) {
+    } catch (const std::exception& error) {
         err << "vexorin-catalog tables: " << error.what() << '\n';
         return 1;
     }
