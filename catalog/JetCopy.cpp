@@ -83,7 +83,7 @@ std::vector<JetCopy::Column> JetCopy::readColumns(JetReaderProcess& reader) {
     return columns;
 }
 
-const TableSchema& JetCopy::table(const std::string& name, SqliteConnection** connection) {
+const TableSchema& JetCopy::table(const std::string& name) {
     const Table* wanted = nullptr;
     for (const Table& candidate : m_tables)
         if (equalsIgnoringAsciiCase(candidate.name, name))
@@ -98,7 +98,6 @@ const TableSchema& JetCopy::table(const std::string& name, SqliteConnection** co
             throw CatalogError("Table \"" + name + "\" of " + m_path + " could not be copied into memory");
         loaded = m_loaded.emplace(lower(wanted->name), std::move(*schema)).first;
     }
-    *connection = &m_memory;
     return loaded->second;
 }
 
