@@ -3,6 +3,7 @@
 #include "carinfo/CarInfo.h"
 #include "carinfo/Module1.h"
 #include "carinfo/SpecText.h"
+#include "catalog/CatalogError.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
@@ -74,7 +75,7 @@ private:
     void noDataEnd();
 
     forms::Form* m_listPage;
-    forms::StageReport m_report;
+    forms::StageReport<catalog::CatalogError> m_report;
     std::vector<CarInfo*> m_pages; // page index to page; nullptr where creating the page failed
     int m_slot = 0;
     int m_pageIndex = 0;

@@ -70,7 +70,8 @@ void PartsSearch::run() {
     m_heading = headingText(m_form.control<forms::ComboBox>("Combo1").Text(), models.Text(), m_form.ApplicationCode);
     // On failure MakerDb keeps the database of an earlier operation, or none.
     if (m_report.run([&] {
-            m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(m_form.SelectedMaker.toStdString()));
+            m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(
+                catalog::makerDatabasePath(m_form.SelectedMaker.toStdString()));
         }))
         m_report.databaseOpened();
     m_report.run([&] {

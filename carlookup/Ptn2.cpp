@@ -1,6 +1,7 @@
 #include "carlookup/Ptn2.h"
 
 #include "carlookup/PartsSearch.h"
+#include "catalog/CatalogError.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
@@ -114,9 +115,12 @@ void Ptn2::makerChosen() {
     ApplicationCode = "1";
     control<forms::OptionButton>("Option1(0)").setValue(true);
 
-    forms::StageReport report(this);
+    forms::StageReport<catalog::CatalogError> report(this);
     // On failure MakerDb keeps the database of an earlier operation, or none.
-    if (report.run([&] { MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(SelectedMaker.toStdString())); }))
+    if (report.run([&] {
+            MakerDb =
+                catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(SelectedMaker.toStdString()));
+        }))
         report.databaseOpened();
     // The maker's text is read again for the query.
     const std::string query = modelQuery(combo1.Text());

@@ -9,8 +9,8 @@
 namespace catalog {
 
 // The makers of the car lookup, in the order of its maker list.
-inline constexpr std::array<std::string_view, 9> CatalogMakers = {
-    "TOYOTA", "NISSAN", "HONDA", "MAZDA", "MITSUBISHI", "SUZUKI", "DAIHATSU", "SUBARU", "ISUZU"};
+inline constexpr std::array<std::string_view, 9> CatalogMakers = {"TOYOTA", "NISSAN",   "HONDA",  "MAZDA", "MITSUBISHI",
+                                                                  "SUZUKI", "DAIHATSU", "SUBARU", "ISUZU"};
 
 inline constexpr std::string_view PartsFileName = "PartsNo.MDB";
 inline constexpr std::string_view DocumentFileName = "catalog.pdf";

@@ -12,8 +12,7 @@ namespace catalog {
 Recordset::Impl::Impl(std::shared_ptr<CatalogSource> source, std::shared_ptr<const bool> databaseOpen,
                       const SqlQuery& query, std::string queryText)
     : m_source(std::move(source)), m_databaseOpen(std::move(databaseOpen)), m_parameters(query.parameters),
-      m_queryText(std::move(queryText)), m_sql(query.select),
-      m_streamed(!query.count.empty()) {
+      m_queryText(std::move(queryText)), m_sql(query.select), m_streamed(!query.count.empty()) {
     try {
         if (m_streamed) {
             SqliteStatement count = m_source->prepare(query.count);

@@ -11,8 +11,7 @@ namespace catalog {
 
 SqliteStatement::SqliteStatement(const SqliteConnection& connection, const std::string& sql)
     : m_connection(&connection) {
-    if (sqlite3_prepare_v2(connection.m_db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(connection.m_db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
         connection.fail("Cannot prepare a query on " + connection.description());
 }
 

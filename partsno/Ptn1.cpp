@@ -1,5 +1,6 @@
 #include "partsno/Ptn1.h"
 
+#include "catalog/CatalogError.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
@@ -24,7 +25,8 @@ constexpr int DefaultPointer = 0;
 // The piece of a parts or bearing number for the current row: the trimmed value
 // in a fixed field, or blanks for an empty or Null value. A piece whose field
 // cannot be read keeps its text from the previous row.
-void numberPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, std::string& piece) {
+void numberPiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows, const char* field,
+                 std::string& piece) {
     std::optional<catalog::FieldValue> value;
     if (report.test([&] {
             value = rows.Fields(field);
@@ -42,7 +44,8 @@ void numberPiece(forms::StageReport& report, const catalog::Recordset& rows, con
 }
 
 // The other-make piece: the value as stored, or one blank for an empty or Null value.
-void otherMakePiece(forms::StageReport& report, const catalog::Recordset& rows, std::string& piece) {
+void otherMakePiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows,
+                    std::string& piece) {
     std::optional<catalog::FieldValue> value;
     if (report.test([&] {
             value = rows.Fields("OtherMk");
@@ -123,7 +126,7 @@ void Ptn1::Search() {
 
     // From here on a failure shows "DataBase not Open", and once the database
     // has opened cleanly "Table not Open".
-    forms::StageReport report(this);
+    forms::StageReport<catalog::CatalogError> report(this);
     report.run([&] { setMousePointer(Hourglass); });
     // On failure PartsDb keeps the database of an earlier search, or none.
     report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath()); });
@@ -154,7 +157,7 @@ void Ptn1::Search() {
     SearchAll = 0;
 }
 
-void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
+void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, forms::Form& brgInfo) {
     // The pieces live across rows: one whose field cannot be read keeps the
     // previous row's text.
     std::string partsPiece;
@@ -182,7 +185,7 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
     }
 }
 
-void Ptn1::notFound(forms::StageReport& report) {
+void Ptn1::notFound(forms::StageReport<catalog::CatalogError>& report) {
     report.run([] { forms::MsgBox("Data not Found"); });
     setMousePointer(DefaultPointer);
     SearchAll = 0;

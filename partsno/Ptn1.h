@@ -16,8 +16,11 @@
 #include <cstdint>
 #include <string>
 
+namespace catalog {
+class CatalogError;
+}
 namespace forms {
-class StageReport;
+template <class DataError> class StageReport;
 }
 
 namespace partsno {
@@ -54,9 +57,9 @@ private:
     void Search();
     void Return();
     // One line per row of PartsRs into BrgInfo's List1.
-    void listRows(forms::StageReport& report, forms::Form& brgInfo);
+    void listRows(forms::StageReport<catalog::CatalogError>& report, forms::Form& brgInfo);
     // "Data not Found": Ptn1 stays shown with its text.
-    void notFound(forms::StageReport& report);
+    void notFound(forms::StageReport<catalog::CatalogError>& report);
 };
 
 } // namespace partsno

@@ -523,7 +523,8 @@ void SampleCatalogue::write(const std::filesystem::path& dir) const {
     const long extraParts = PartsPerScale * (m_scale - 1);
     for (size_t i = 0; i < makers().size(); ++i) {
         // Spreads the further parts numbers over the makers so that they add up exactly.
-        const long count = UseCount * BasePartsPerUse + (extraParts + static_cast<long>(i)) / static_cast<long>(makers().size());
+        const long count =
+            UseCount * BasePartsPerUse + (extraParts + static_cast<long>(i)) / static_cast<long>(makers().size());
         pools.push_back(makePartsPool(makers()[i], i, count));
     }
     writePartsFile(files[0].temporary(), pools);
