@@ -25,6 +25,10 @@ std::string partsDatabasePath() {
     return std::string(DataFolder) + std::string(PartsFileName);
 }
 
+std::string documentPath() {
+    return R"(C:\Vexorin\data\)" + std::string(DocumentFileName);
+}
+
 std::string makerDatabasePath(std::string_view maker) {
     return std::string(DataFolder) + makerFileName(maker);
 }

@@ -22,6 +22,10 @@ std::string makerOfFileName(std::string_view fileName);
 
 // Where the program opens the parts-number database: "C:\Vexorin\DATA\PartsNo.MDB".
 std::string partsDatabasePath();
+// Where the menu opens the printed catalogue: "C:\Vexorin\data\catalog.pdf",
+// the data folder spelt in lower case as the catalogue's command line spells it
+// (the drive mapping finds the folder either way).
+std::string documentPath();
 // Where the program opens a maker's database: "C:\Vexorin\DATA\Tessik-" + maker + ".MDB".
 std::string makerDatabasePath(std::string_view maker);
 
