@@ -44,20 +44,24 @@ void CarInfo::createControls() {
         label->setCaption(columnHeading());
         return label;
     };
-    auto list = [this](const QString& name, int top) {
+    // The heading stands over the columns of a line with a 10-character year: year, model, displacement,
+    // engine and transmission start at columns 1, 12, 33, 44 and 55.
+    auto list = [this](const QString& name, int top, forms::Label& heading, int number) {
         auto* box = addControl<forms::ListBox>(name, forms::TwipsRect{0, top, 8205, 1530});
         box->setFont("Courier New", 8.25);
+        box->setAccessibleName(QStringLiteral("Specification list %1").arg(number));
+        heading.setColumnsOf(*box, {0, 11, 32, 43, 54});
         return box;
     };
     Label1 = header("Label1", 30);
     Label2 = heading("Label2", 240);
-    List1 = list("List1", 480);
+    List1 = list("List1", 480, *Label2, 1);
     Label3 = header("Label3", 2160);
     Label4 = heading("Label4", 2400);
-    List2 = list("List2", 2640);
+    List2 = list("List2", 2640, *Label4, 2);
     Label5 = header("Label5", 4280);
     Label6 = heading("Label6", 4560);
-    List3 = list("List3", 4800);
+    List3 = list("List3", 4800, *Label6, 3);
 
     Command2 = addControl<forms::CommandButton>("Command2", forms::TwipsRect{120, 6405, 855, 375});
     Command2->setCaption("Previous");

@@ -14,6 +14,7 @@ VEXORIN_PACKAGES=(
     fonts-dejavu-core fonts-liberation
     xvfb xauth
     desktop-file-utils appstream dpkg-dev xdg-utils
+    poppler-utils
 )
 
 vexorin_install_missing() {

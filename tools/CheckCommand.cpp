@@ -1,12 +1,40 @@
 // vexorin-catalog check DIR: reports what in a catalogue folder would make a lookup fail or show wrong data.
 #include "tools/CatalogCommands.h"
 
+#include "catalog/CatalogFiles.h"
+#include "catalog/DrivePath.h"
 #include "tools/CatalogCheck.h"
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sub-folder of dir with that name, found as the program's drive mapping finds it.
+std::optional<fs::path> subFolder(const fs::path& dir, const std::string& name) {
+    std::error_code error;
+    if (const auto found = catalog::matchFileName(dir, name); found && fs::is_directory(dir / *found, error))
+        return dir / *found;
+    return std::nullopt;
+}
+
+// The catalogue folder inside dir when dir is a drive folder (it holds Vexorin/DATA) and no catalogue itself.
+std::optional<fs::path> catalogueInDrive(const fs::path& dir) {
+    std::error_code error;
+    if (fs::exists(dir / catalog::PartsFileName, error))
+        return std::nullopt;
+    if (const auto vexorin = subFolder(dir, "Vexorin"))
+        if (const auto data = subFolder(*vexorin, "DATA"))
+            return data;
+    return std::nullopt;
+}
+
+} // namespace
 
 int checkCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
@@ -23,6 +51,10 @@ int checkCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
         err << "vexorin-catalog check: " << findings.size() << (findings.size() == 1 ? " finding" : " findings")
             << " in " << args[0] << "\n";
+        if (const auto data = catalogueInDrive(args[0]))
+            err << "vexorin-catalog check: " << args[0]
+                << " looks like a drive folder; the program reads the catalogue in " << data->string()
+                << ": check that folder\n";
         return 1;
     } catch (const std::exception& error) {
         err << "vexorin-catalog check: " << error.what() << "\n";

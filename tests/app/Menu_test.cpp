@@ -1,5 +1,6 @@
 // The main menu of the real program: its layout, its four commands and the ways to end the program.
 #include "tests/support/CatalogFixture.h"
+#include "tests/support/ClerkView.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProgramDriver.h"
 #include "tests/support/QtPrinters.h"
@@ -9,6 +10,8 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
@@ -116,6 +119,11 @@ TEST(MenuTest, TheProgramStartsOnTheMenuAloneWithTheDesignsLayout) {
             EXPECT_EQ(push->accessibleName(), button.shown) << button.name;
             EXPECT_EQ(push->geometry(), button.pixels) << button.name;
         }
+        // A screen reader meets a window, and the focus is drawn before the first Tab.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(menu->window());
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), "Vexorin List Menu");
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(gui.widget(*menu, "Command1")); }));
         // Tab order of the design, starting at Parts Number.
         QWidget* focus = menu->window()->focusWidget();
         for (const Button& button : buttons) {
@@ -184,9 +192,11 @@ TEST(MenuTest, PartsNumberShowsPtn1AndHidesTheMenuWhichComesBackAsItWas) {
         EXPECT_FALSE(menu->Visible());
         EXPECT_TRUE(menu->IsLoaded());
         gui.type(*search, "Text1", "90");
-        // The lookup's Return unloads it and shows the menu again.
+        // The lookup's Return unloads it and shows the menu again, its focus drawn at once.
         gui.press(*search, Qt::Key_Escape);
         ASSERT_TRUE(gui.waitFor([&] { return menu->Visible(); }));
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(QApplication::focusWidget()); }));
+        EXPECT_EQ(QApplication::focusWidget(), gui.widget(*menu, "Command1"));
         EXPECT_FALSE(search->IsLoaded());
         gui.click(*menu, "Command1"); // opens again, afresh: an empty parts-number box
         EXPECT_TRUE(search->Visible());
