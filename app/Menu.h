@@ -12,7 +12,6 @@ class CommandButton;
 namespace app {
 
 class Menu : public forms::Form {
-    Q_OBJECT
 public:
     Menu() : Form("Menu") {}
 

@@ -154,12 +154,12 @@ void PartsSearch::makePage(int k, long pageCount) {
         form.setCaption(classDigits(m_form.MakerRs) + u'/' + QString::number(pageCount) + form.Caption());
         place(k).classNumber = classNumber;
     });
-    m_report.run([&] { pageForm(k).control<forms::Label>("Label2").setCaption(m_carNo); });
+    m_report.run([&] { pageForm(k).setCarNumber(m_carNo); });
     m_report.run([&] {
         const QString digits = classDigits(m_form.MakerRs);
-        pageForm(k).control<forms::Label>("Label3").setCaption(digits.startsWith(u'-') ? digits : u' ' + digits);
+        pageForm(k).setCarClass(digits.startsWith(u'-') ? digits : u' ' + digits);
     });
-    m_report.run([&] { pageForm(k).control<forms::Label>("Label4").setCaption(m_form.SelectedMaker); });
+    m_report.run([&] { pageForm(k).setMaker(m_form.SelectedMaker); });
 }
 
 // Each line of the application goes to the end of the list of the page made

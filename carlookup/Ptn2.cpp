@@ -41,6 +41,14 @@ std::string Ptn2::modelQuery(const QString& maker) {
            "MakerName = " + catalog::quoteText(maker.toStdString()) + " Order By CarNo";
 }
 
+QString Ptn2::makerText() const {
+    return control<forms::ComboBox>("Combo1").Text();
+}
+
+QString Ptn2::modelText() const {
+    return control<forms::ComboBox>("Combo2").Text();
+}
+
 void Ptn2::createControls() {
     setCaption("Car Select");
     setControlBox(false);

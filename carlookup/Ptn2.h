@@ -21,7 +21,6 @@
 namespace carlookup {
 
 class Ptn2 : public forms::Form {
-    Q_OBJECT
 public:
     Ptn2() : Form("Ptn2") {}
 
@@ -30,6 +29,11 @@ public:
     // model chosen shows "Please Select Model(Car)", sets InputError to 2 and
     // moves the focus to the model list. Never sets InputError back to 0.
     void InputCheck();
+
+    // The texts of the maker list Combo1 and the model list Combo2 as they
+    // stand; each throws forms::FormError where the list cannot be reached.
+    QString makerText() const;
+    QString modelText() const;
 
     // The query of a maker's models, in car-number order; the maker goes in as one quoted constant.
     static std::string modelQuery(const QString& maker);

@@ -12,6 +12,7 @@
 #include "forms/StageReport.h"
 #include "forms/TextBox.h"
 #include "forms/TextFunctions.h"
+#include "partsno/BrgInfo.h"
 
 #include <optional>
 
@@ -142,7 +143,7 @@ void Ptn1::Search() {
         return;
     }
     // BrgInfo stays hidden while it is filled.
-    forms::Form& brgInfo = forms::Forms::Default("BrgInfo");
+    BrgInfo& brgInfo = forms::Forms::Default<BrgInfo>("BrgInfo");
     report.run([&] { brgInfo.Load(); });
     report.run([&] { PartsRs.MoveFirst(); });
     listRows(report, brgInfo);
@@ -157,7 +158,7 @@ void Ptn1::Search() {
     SearchAll = 0;
 }
 
-void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, forms::Form& brgInfo) {
+void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& brgInfo) {
     // The pieces live across rows: one whose field cannot be read keeps the
     // previous row's text.
     std::string partsPiece;
@@ -177,7 +178,7 @@ void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, forms::Fo
         report.run([&] {
             // Found once: BrgInfo stays hidden and loaded while it is filled.
             if (!list)
-                list = &brgInfo.control<forms::ListBox>(QStringLiteral("List1"));
+                list = &brgInfo.resultList();
             list->AddItem(bearingLine(line, partsPiece, bearingPiece, otherPiece));
         });
         if (!report.run([&] { PartsRs.MoveNext(); }))

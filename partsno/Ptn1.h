@@ -25,8 +25,9 @@ template <class DataError> class StageReport;
 
 namespace partsno {
 
+class BrgInfo;
+
 class Ptn1 : public forms::Form {
-    Q_OBJECT
 public:
     Ptn1() : Form("Ptn1") {}
 
@@ -57,7 +58,7 @@ private:
     void Search();
     void Return();
     // One line per row of PartsRs into BrgInfo's List1.
-    void listRows(forms::StageReport<catalog::CatalogError>& report, forms::Form& brgInfo);
+    void listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& brgInfo);
     // "Data not Found": Ptn1 stays shown with its text.
     void notFound(forms::StageReport<catalog::CatalogError>& report);
 };

@@ -24,6 +24,7 @@
 #include "forms/Forms.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "tests/support/ListWidgets.h"
 #include "tests/support/OffscreenNotes.h"
 
 #include <QApplication>
@@ -175,7 +176,7 @@ void BM_StoreModels(benchmark::State& state) {
 void BM_ComboFill(benchmark::State& state) {
     forms::ComboBox& combo = *listsForm().Combo2;
     // The list has been opened once before, so its view exists and hears of every change.
-    combo.combo()->view();
+    testsupport::comboWidget(combo)->view();
     for (auto _ : state) {
         combo.Clear();
         for (int i = 0; i < ModelCount; ++i)

@@ -17,7 +17,6 @@ namespace formstest {
 // A form with a Return button (cancel, Esc) that unloads it and an OK button;
 // every handler writes what ran into the shared journal.
 class JournalForm : public forms::Form {
-    Q_OBJECT
 public:
     explicit JournalForm(const QString& name, bool keyPreview = false);
 
@@ -45,7 +44,6 @@ private:
 
 // A page form: further instances made by Forms::New.
 class PageForm : public JournalForm {
-    Q_OBJECT
 public:
     PageForm() : JournalForm("Page") {}
     ~PageForm() override { ++destroyed(); }

@@ -10,6 +10,7 @@
 #include "partsno/Ptn1.h"
 #include "tests/partsno/PartsNoSession.h"
 #include "tests/support/ClerkView.h"
+#include "tests/support/ListWidgets.h"
 #include "tests/support/ProgramDriver.h"
 
 #include <QAccessible>
@@ -143,7 +144,7 @@ TEST_F(PartsNoLookupTest, ListMovesWithTheKeys) {
         gui.click(*search, "Command2");
         forms::Form* brgInfo = gui.waitForForm("BrgInfo");
         ASSERT_NE(brgInfo, nullptr);
-        QListView* view = brgInfo->control<forms::ListBox>("List1").view();
+        QListView* view = testsupport::listView(brgInfo->control<forms::ListBox>("List1"));
         ASSERT_TRUE(gui.waitFor([&] { return view->hasFocus(); }));
         // The first key takes the first line, as in any list without a current line.
         gui.press(*brgInfo, Qt::Key_Down);
