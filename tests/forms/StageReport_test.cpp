@@ -38,14 +38,7 @@ struct StageCase {
     Stage stage;
 };
 
-class StageReportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        forms::Forms::registerForm("A", [] { return std::make_unique<JournalForm>("A"); });
-        JournalForm::journal().clear();
-    }
-    static JournalForm& a() { return forms::Forms::Default<JournalForm>("A"); }
-};
+class StageReportTest : public formstest::JournalFormTest {};
 
 TEST_F(StageReportTest, EachFailedStepShowsTheMessageOfTheStageInForceAndSetsThePointerBack) {
     const StageCase cases[] = {

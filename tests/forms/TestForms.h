@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
@@ -48,6 +50,16 @@ public:
     PageForm() : JournalForm("Page") {}
     ~PageForm() override { ++destroyed(); }
     static int& destroyed();
+};
+
+// A test of one JournalForm "A", registered anew with the journal cleared.
+class JournalFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::Forms::registerForm("A", [] { return std::make_unique<JournalForm>("A"); });
+        JournalForm::journal().clear();
+    }
+    static JournalForm& a() { return forms::Forms::Default<JournalForm>("A"); }
 };
 
 } // namespace formstest
