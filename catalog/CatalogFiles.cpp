@@ -5,11 +5,25 @@
 namespace catalog {
 namespace {
 
-constexpr std::string_view DataFolder = R"(C:\Vexorin\DATA\)";
 constexpr std::string_view MakerPrefix = "Tessik-";
 constexpr std::string_view MakerSuffix = ".MDB";
 
+// "C:\Vexorin\DATA\" + fileName.
+std::string onDataFolder(std::string_view fileName) {
+    std::string path = "C:";
+    for (const std::string_view component : DataFolderOnDrive)
+        path += "\\" + std::string(component);
+    return path + "\\" + std::string(fileName);
+}
+
 } // namespace
+
+std::filesystem::path dataFolderBelow(const std::filesystem::path& drive) {
+    std::filesystem::path folder = drive;
+    for (const std::string_view component : DataFolderOnDrive)
+        folder /= component;
+    return folder;
+}
 
 std::string makerFileName(std::string_view maker) {
     return std::string(MakerPrefix) + std::string(maker) + std::string(MakerSuffix);
@@ -22,7 +36,7 @@ std::string makerOfFileName(std::string_view fileName) {
 }
 
 std::string partsDatabasePath() {
-    return std::string(DataFolder) + std::string(PartsFileName);
+    return onDataFolder(PartsFileName);
 }
 
 std::string documentPath() {
@@ -30,7 +44,7 @@ std::string documentPath() {
 }
 
 std::string makerDatabasePath(std::string_view maker) {
-    return std::string(DataFolder) + makerFileName(maker);
+    return onDataFolder(makerFileName(maker));
 }
 
 } // namespace catalog

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace catalog {
 // The makers of the car lookup, in the order of its maker list.
 inline constexpr std::array<std::string_view, 9> CatalogMakers = {"TOYOTA", "NISSAN",   "HONDA",  "MAZDA", "MITSUBISHI",
                                                                   "SUZUKI", "DAIHATSU", "SUBARU", "ISUZU"};
+
+// The catalogue's folder below drive C:, "Vexorin\DATA", by its components.
+inline constexpr std::array<std::string_view, 2> DataFolderOnDrive = {"Vexorin", "DATA"};
+// The catalogue's folder below the folder that stands for a drive: drive/Vexorin/DATA.
+std::filesystem::path dataFolderBelow(const std::filesystem::path& drive);
 
 inline constexpr std::string_view PartsFileName = "PartsNo.MDB";
 inline constexpr std::string_view DocumentFileName = "catalog.pdf";

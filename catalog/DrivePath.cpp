@@ -1,5 +1,6 @@
 #include "catalog/DrivePath.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/ProgramLocation.h"
 #include "catalog/TableSchema.h"
 
@@ -80,7 +81,10 @@ fs::path mapComponents(fs::path base, const std::string& rest) {
 
 bool holdsCatalogue(const fs::path& driveC) {
     std::error_code error;
-    return fs::is_directory(mapComponents(driveC, "Vexorin\\DATA"), error);
+    std::string dataFolder;
+    for (const std::string_view component : DataFolderOnDrive)
+        dataFolder += std::string(component) + '\\';
+    return fs::is_directory(mapComponents(driveC, dataFolder), error);
 }
 
 // The folders that may stand for drive C: of an installed program, in search

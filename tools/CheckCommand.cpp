@@ -28,10 +28,14 @@ std::optional<fs::path> catalogueInDrive(const fs::path& dir) {
     std::error_code error;
     if (fs::exists(dir / catalog::PartsFileName, error))
         return std::nullopt;
-    if (const auto vexorin = subFolder(dir, "Vexorin"))
-        if (const auto data = subFolder(*vexorin, "DATA"))
-            return data;
-    return std::nullopt;
+    fs::path folder = dir;
+    for (const std::string_view component : catalog::DataFolderOnDrive) {
+        const auto below = subFolder(folder, std::string(component));
+        if (!below)
+            return std::nullopt;
+        folder = *below;
+    }
+    return folder;
 }
 
 } // namespace

@@ -227,7 +227,7 @@ void prepare(const benchsupport::SampleFolder& folder, int scale) {
 int main(int argc, char* argv[]) {
     benchsupport::BenchOptions options(argc, argv);
     const int scale = options.number("--scale", 500);
-    setting.maker = QString::fromStdString(options.text("--maker", "TOYOTA"));
+    setting.maker = QString::fromStdString(options.text("--maker", std::string(catalog::CatalogMakers.front())));
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(options.count(), options.arguments());
     benchmark::Initialize(&options.count(), options.arguments());
