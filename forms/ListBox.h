@@ -20,7 +20,7 @@ public:
     ~ListBox() override;
 
     // Appends the line. The view shows it once the running handler returns to the event loop, or at once
-    // when the list is used (a key or click on it, view()); a million calls cost no view update each.
+    // when the list is used (a key or click on it); a million calls cost no view update each.
     void AddItem(const QString& item);
     // The same for a line made of UTF-8 pieces, as the catalogue delivers its
     // texts: they are joined straight into the list's store, with no text of
@@ -31,7 +31,6 @@ public:
     QString List(int index) const;
     void Clear();
 
-    QListView* view() const;
     // Where character column `column` (from 0) of a line starts, in pixels of this control's widget, with the
     // lines scrolled to their start.
     qreal columnLeft(int column) const;

@@ -1,5 +1,7 @@
 #include "partsno/Ptn1.h"
 
+#include "catalog/CatalogError.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/CommandButton.h"
@@ -10,6 +12,7 @@
 #include "forms/StageReport.h"
 #include "forms/TextBox.h"
 #include "forms/TextFunctions.h"
+#include "partsno/BrgInfo.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +34,8 @@ using PieceValue = std::optional<catalog::FieldValue>;
 // bearing number, or the other-make mark. An empty or Null value stays empty; a
 // value whose field cannot be read keeps the previous row's, so its piece keeps
 // that row's text.
-void readPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, PieceValue& value) {
+void readPiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows, const char* field,
+               PieceValue& value) {
     // Reads the field as the value is made, so that the value is made in its place, not moved there.
     struct FieldRead {
         const catalog::Recordset& rows;
@@ -82,8 +86,6 @@ std::string_view otherMakePiece(const PieceValue& value, std::string& scratch) {
 }
 
 } // namespace
-
-const char* const Ptn1::PartsNoDatabase = R"(C:\Vexorin\DATA\PartsNo.MDB)";
 
 void Ptn1::createControls() {
     setCaption("Parts No Search");
@@ -139,10 +141,10 @@ void Ptn1::Search() {
 
     // From here on a failure shows "DataBase not Open", and once the database
     // has opened cleanly "Table not Open".
-    forms::StageReport report(this);
+    forms::StageReport<catalog::CatalogError> report(this);
     report.run([&] { setMousePointer(Hourglass); });
     // On failure PartsDb keeps the database of an earlier search, or none.
-    report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(PartsNoDatabase); });
+    report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath()); });
     report.databaseOpened();
     std::string statement;
     report.run([&] { statement = searchStatement(control<forms::TextBox>("Text1").Text(), SearchAll == 1); });
@@ -155,7 +157,7 @@ void Ptn1::Search() {
         return;
     }
     // BrgInfo stays hidden while it is filled.
-    forms::Form& brgInfo = forms::Forms::Default("BrgInfo");
+    BrgInfo& brgInfo = forms::Forms::Default<BrgInfo>("BrgInfo");
     report.run([&] { brgInfo.Load(); });
     report.run([&] { PartsRs.MoveFirst(); });
     listRows(report, brgInfo);
@@ -170,7 +172,7 @@ void Ptn1::Search() {
     SearchAll = 0;
 }
 
-void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
+void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& brgInfo) {
     // The values live across rows: one whose field cannot be read keeps the
     // previous row's.
     PieceValue partsNo;
@@ -192,7 +194,7 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
         report.run([&] {
             // Found once: BrgInfo stays hidden and loaded while it is filled.
             if (!list)
-                list = &brgInfo.control<forms::ListBox>(QStringLiteral("List1"));
+                list = &brgInfo.resultList();
             // Written from the values straight into the list.
             const auto [parts, partsBlanks] = numberPieces(partsNo, partsScratch);
             const auto [bearing, bearingBlanks] = numberPieces(bearingNo, bearingScratch);
@@ -203,7 +205,7 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
     }
 }
 
-void Ptn1::notFound(forms::StageReport& report) {
+void Ptn1::notFound(forms::StageReport<catalog::CatalogError>& report) {
     report.run([] { forms::MsgBox("Data not Found"); });
     setMousePointer(DefaultPointer);
     SearchAll = 0;

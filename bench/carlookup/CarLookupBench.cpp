@@ -13,6 +13,7 @@
 #include "carlookup/CarLookupForms.h"
 #include "carlookup/PartsSearch.h"
 #include "carlookup/Ptn2.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -54,7 +55,7 @@ void settle() {
 }
 
 catalog::Database openMaker() {
-    return catalog::DBEngine::Workspaces(0).OpenDatabase(carlookup::Ptn2::makerDatabase(setting.maker));
+    return catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(setting.maker.toStdString()));
 }
 
 // The listing's query alone, with the catalogue calls the listing makes: the
@@ -226,7 +227,7 @@ void prepare(const benchsupport::SampleFolder& folder, int scale) {
 int main(int argc, char* argv[]) {
     benchsupport::BenchOptions options(argc, argv);
     const int scale = options.number("--scale", 500);
-    setting.maker = QString::fromStdString(options.text("--maker", "TOYOTA"));
+    setting.maker = QString::fromStdString(options.text("--maker", std::string(catalog::CatalogMakers.front())));
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(options.count(), options.arguments());
     benchmark::Initialize(&options.count(), options.arguments());

@@ -2,6 +2,7 @@
 // control or right-to-left characters kept on one line with their columns, and
 // the selected lines, or all of them, copied.
 #include "tests/forms/FormsDriver.h"
+#include "tests/support/ListWidgets.h"
 #include "tests/support/QtPrinters.h"
 
 #include "forms/LineDelegate.h"
@@ -23,7 +24,6 @@ using testsupport::GuiDriver;
 namespace {
 
 class Lister : public forms::Form {
-    Q_OBJECT
 public:
     Lister() : Form("Lister") {}
     forms::ListBox* List1 = nullptr;
@@ -53,7 +53,7 @@ QString bearingLine(const QString& partsNo, const QString& bearingNo) {
 TEST_F(ListBoxTest, TheLongestLineSetsTheHorizontalScrollBarAndTheArrowKeysScrollIt) {
     formstest::runForms("Lister", [](GuiDriver& gui) {
         forms::ListBox& box = list();
-        QListView* view = box.view();
+        QListView* view = testsupport::listView(box);
         QScrollBar* bar = view->horizontalScrollBar();
         for (int i = 0; i < 1000; ++i)
             box.AddItem(bearingLine("90369-" + QString::number(i), "6204"));
@@ -111,7 +111,7 @@ TEST_F(ListBoxTest, ControlCharactersShowAsReplacementCharactersAndTheLineKeepsI
         for (const auto& c : cases)
             box.AddItem(bearingLine(c.value, "6204"));
         gui.pause();
-        QListView* view = box.view();
+        QListView* view = testsupport::listView(box);
         const int plainHeight = view->visualRect(view->model()->index(0, 0)).height();
         for (int i = 0; i < std::ssize(cases); ++i) {
             const auto& c = cases[i];
@@ -130,7 +130,7 @@ TEST_F(ListBoxTest, TypingTheStartOfALineGoesToIt) {
         for (int i = 0; i < 100'000; ++i)
             box.AddItem(bearingLine("90369-" + QString::number(i), "6204"));
         box.AddItem(bearingLine("MB-1", "6205"));
-        QListView* view = box.view();
+        QListView* view = testsupport::listView(box);
         box.SetFocus();
         gui.pause();
         gui.pressOn(view, Qt::Key_M);
@@ -162,7 +162,7 @@ TEST_F(ListBoxTest, CtrlCAndTheContextMenuCopyTheSelectedLineOrEveryLineAfterCtr
             box.AddItem(line);
         QClipboard* clipboard = QApplication::clipboard();
         clipboard->setText("before");
-        QListView* view = box.view();
+        QListView* view = testsupport::listView(box);
         box.SetFocus();
         gui.pause();
 
@@ -200,5 +200,3 @@ TEST_F(ListBoxTest, CtrlCAndTheContextMenuCopyTheSelectedLineOrEveryLineAfterCtr
 }
 
 } // namespace
-
-#include "ListBox_test.moc"
