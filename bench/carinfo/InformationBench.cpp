@@ -1,8 +1,13 @@
-// The Information command on a car with many specification rows: from the
-// click of "Information" on its parts list page to page 1 of its car
-// information pages shown, beside the command's two queries alone (open, both
-// queries, read every field that the pages show, close) in the same run.
-// Prints the ratio of the command to its queries.
+// The Information command on a car with many specification rows, beside the
+// command's two queries alone (open, both queries, read every field that the
+// pages show, close) in the same run. Prints the ratio of the command to its
+// queries (medians with repetitions, also with --benchmark_report_aggregates_only)
+// and the peak resident memory of each benchmark.
+//
+// Timed: from the click of "Information" on the car's parts list page until
+// page 1 of its car information pages has painted for the first time (the
+// clock stops once that paint has been drawn); closing the pages afterwards is
+// not timed.
 //
 //     bench_carinfo_information [--scale N] [benchmark flags]
 #include "bench/carinfo/InfoSample.h"
@@ -26,6 +31,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +117,37 @@ void BM_QueriesAlone(benchmark::State& state) {
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
+// Stops the clock of an iteration once page 1 of the car information pages has
+// painted: at its first paint event the rest of that paint is drawn, and the
+// clock stops right after it, then the pages are closed as Return does.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QElapsedTimer& clock, double& seconds) : m_clock(clock), m_seconds(seconds) {}
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_painted || event->type() != QEvent::Paint)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        carinfo::CarInfo* page = shownPage();
+        if (!widget || !page || page->PageNumber() != 1 || widget->window() != page->window())
+            return false;
+        m_painted = true;
+        QTimer::singleShot(0, [this] {
+            m_seconds = m_clock.nsecsElapsed() / 1e9;
+            if (carinfo::CarInfo* shown = shownPage())
+                shown->control<forms::CommandButton>("Command1").Click();
+        });
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_clock;
+    double& m_seconds;
+    bool m_painted = false;
+};
+
 void BM_Information(benchmark::State& state) {
     forms::Form& page = partsListPage();
     auto& information = page.control<forms::CommandButton>("Command2");
@@ -118,21 +155,24 @@ void BM_Information(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         double seconds = 0;
-        bool shown = false;
-        // Runs inside the modal show of page 1, once the page is up.
-        QTimer::singleShot(0, [&] {
-            seconds = clock.nsecsElapsed() / 1e9;
-            carinfo::CarInfo* first = shownPage();
-            shown = first && first->PageNumber() == 1;
-            if (first)
-                first->control<forms::CommandButton>("Command1").Click();
+        FirstPaint firstPaint(clock, seconds);
+        QApplication::instance()->installEventFilter(&firstPaint);
+        // A page that never paints would keep the modal show waiting: closed after a while, and the run fails.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        giveUp.callOnTimeout([] {
+            if (carinfo::CarInfo* shown = shownPage())
+                shown->control<forms::CommandButton>("Command1").Click();
         });
+        giveUp.start(5000);
         clock.start();
         information.Click();
+        giveUp.stop();
+        QApplication::instance()->removeEventFilter(&firstPaint);
         state.SetIterationTime(seconds);
         settle();
-        if (!shown)
-            state.SkipWithError(problem.empty() ? "page 1 was not shown" : problem.c_str());
+        if (!firstPaint.painted())
+            state.SkipWithError(problem.empty() ? "page 1 was not painted" : problem.c_str());
     }
     state.counters["rows"] = double(benchCar.rows);
     state.counters["pages"] = double(carinfo::Module1::InfoPageCount);
@@ -175,7 +215,7 @@ int main(int argc, char* argv[]) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(30)
             ->UseManualTime();
-        // The command's benchmark sets its own elapsed time (to page 1 shown), so
+        // The command's benchmark sets its own elapsed time (to page 1 painted), so
         // its processor time, which includes closing the pages, has no ratio.
         benchsupport::BenchReport reporter({{"Information", {"QueriesAlone"}, "goal: at most 1.5", false}});
         benchmark::RunSpecifiedBenchmarks(&reporter);

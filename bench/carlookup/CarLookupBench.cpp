@@ -1,9 +1,16 @@
 // The car lookup on a maker of the sample catalogue: choosing the maker (its
 // models listed into Car Select) and Search on the sample's fleet car, whose
-// front suspension has thousands of lines (the pages shown and filled), each
-// beside its catalogue queries alone (open, query, read the fields that the
-// form reads from every row, close) in the same run. Prints the ratio of each
-// pair and the peak memory of each benchmark.
+// front suspension has thousands of lines, each beside its catalogue queries
+// alone (open, query, read the fields that the form reads from every row,
+// close) in the same run. Prints the ratio of each pair (medians with
+// repetitions, also with --benchmark_report_aggregates_only) and the peak
+// resident memory of each benchmark.
+//
+// Timed: ChooseMaker from the choice in Combo1 until Combo2 holds every model
+// and the events that follow (the model list's update and paint) have been
+// processed; Search from the click of Search until the parts list pages are
+// shown, filled and painted (Car Select hidden). Setting up the other maker
+// before each choice, and closing the pages after each search, are not timed.
 //
 //     bench_carlookup [--scale N] [--maker NAME] [benchmark flags]
 #include "bench/support/BenchOptions.h"
