@@ -23,8 +23,8 @@ namespace carinfo {
 namespace {
 
 // One field of the current row, fetched once for its Null test and the reads
-// after it. When the fetch of the test failed, each read fetches again and so
-// fails again, as a step of its own.
+// after it, and turned into text once. When the fetch of the test failed, each
+// read fetches again and so fails again, as a step of its own.
 class RowField {
 public:
     explicit RowField(const char* name) : m_name(name) {}
@@ -32,13 +32,16 @@ public:
         m_value = Module1::InfoRs.Fields(m_name);
         return !m_value->isNull();
     }
-    QString text() const {
-        return QString::fromStdString((m_value ? *m_value : Module1::InfoRs.Fields(m_name)).toText());
+    const QString& text() {
+        if (!m_text)
+            m_text = QString::fromStdString((m_value ? *m_value : Module1::InfoRs.Fields(m_name)).toText());
+        return *m_text;
     }
 
 private:
     const char* m_name;
     std::optional<catalog::FieldValue> m_value;
+    std::optional<QString> m_text;
 };
 
 // One run of the Information command on the active parts list page. Every
@@ -77,7 +80,7 @@ private:
     int m_slot = 0;
     int m_pageIndex = 0;
     QString m_groupHeader;
-    // The texts of the current row, kept from row to row.
+    // The texts of the current row, kept from row to row: a failed read leaves the text of the row before.
     QString m_carCode, m_carName, m_type, m_rowHeader;
     bool m_carNameRead = false;
     // The pieces m_rowHeader was composed of.

@@ -9,6 +9,12 @@
 // clock stops once that paint has been drawn); closing the pages afterwards is
 // not timed.
 //
+// PageAlone times what no program can do without: page 1's window made of
+// plain Qt widgets (its labels, its three list views holding the lines it
+// shows, its buttons) and shown until its first paint. Queries and page alone
+// together are the floor of the command; its ratio to them says how far the
+// command is from that floor.
+//
 //     bench_carinfo_information [--scale N] [benchmark flags]
 #include "bench/carinfo/InfoSample.h"
 #include "bench/support/BenchOptions.h"
@@ -17,6 +23,7 @@
 #include "bench/support/SampleFolder.h"
 #include "carinfo/CarInfo.h"
 #include "carinfo/Module1.h"
+#include "carinfo/SpecText.h"
 #include "carlookup/CarLookupForms.h"
 #include "carlookup/PartsList.h"
 #include "carlookup/Ptn2.h"
@@ -24,9 +31,17 @@
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/Fonts.h"
 #include "forms/Label.h"
+#include "forms/ListBox.h"
+#include "forms/Twips.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
@@ -36,8 +51,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +198,117 @@ void BM_Information(benchmark::State& state) {
     settle();
 }
 
+// What page 1 of the command shows, taken from one untimed run of it.
+struct PageContent {
+    QStringList headers;
+    std::vector<QStringList> lines;
+};
+
+PageContent pageOneContent() {
+    PageContent content;
+    forms::Form& listPage = partsListPage();
+    QTimer::singleShot(0, [&] {
+        carinfo::CarInfo* page = shownPage();
+        if (!page)
+            return;
+        for (int slot = 0; slot < 3; ++slot) {
+            content.headers << page->control<forms::Label>(carinfo::CarInfo::headerLabelName(slot)).Caption();
+            auto& list = page->control<forms::ListBox>(carinfo::CarInfo::listName(slot));
+            QStringList lines;
+            for (int i = 0; i < list.ListCount(); ++i)
+                lines << list.List(i);
+            content.lines.push_back(lines);
+        }
+        page->control<forms::CommandButton>("Command1").Click();
+    });
+    listPage.control<forms::CommandButton>("Command2").Click();
+    settle();
+    listPage.control<forms::CommandButton>("Command1").Click();
+    settle();
+    return content;
+}
+
+// Page 1 as plain Qt widgets, laid out as the page is.
+std::unique_ptr<QWidget> plainPage(const PageContent& content) {
+    using forms::toPixels;
+    auto page = std::make_unique<QWidget>();
+    page->setFixedSize(toPixels(8280), toPixels(6855));
+    page->setFont(forms::designFont("MS Sans Serif", 8.25));
+    const QFont labelFont = forms::designFont("MS Serif", 8.25);
+    const QFont listFont = forms::designFont("Courier New", 8.25);
+    const int tops[3] = {30, 2160, 4280};
+    for (int slot = 0; slot < 3; ++slot) {
+        const int top = tops[slot];
+        auto* header = new QLabel(content.headers[slot], page.get());
+        header->setFont(labelFont);
+        header->move(toPixels(120), toPixels(top));
+        header->adjustSize();
+        auto* heading = new QLabel(carinfo::columnHeading(), page.get());
+        heading->setFont(labelFont);
+        heading->setGeometry(toPixels(120), toPixels(top + 210), toPixels(8055), toPixels(195));
+        auto* list = new QListView(page.get());
+        list->setUniformItemSizes(true);
+        list->setFont(listFont);
+        list->setModel(new QStringListModel(content.lines[static_cast<size_t>(slot)], list));
+        list->setGeometry(0, toPixels(top + 450), toPixels(8205), toPixels(1530));
+    }
+    const struct {
+        const char* caption;
+        int left, width;
+    } buttons[] = {{"Previous", 120, 855}, {"Next", 1080, 855}, {"Return", 2025, 1095}};
+    for (const auto& button : buttons)
+        (new QPushButton(button.caption, page.get()))
+            ->setGeometry(toPixels(button.left), toPixels(6405), toPixels(button.width), toPixels(375));
+    return page;
+}
+
+// Quits loop once window has painted for the first time and that paint is drawn.
+class WindowPainted : public QObject {
+public:
+    WindowPainted(QWidget* window, QEventLoop& loop) : m_window(window), m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_painted && event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == m_window) {
+                m_painted = true;
+                QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QEventLoop& m_loop;
+    bool m_painted = false;
+};
+
+void BM_PageAlone(benchmark::State& state) {
+    const PageContent content = pageOneContent();
+    if (content.lines.size() != 3) {
+        state.SkipWithError(problem.empty() ? "page 1 was not shown" : problem.c_str());
+        return;
+    }
+    benchsupport::PeakMemory::reset();
+    for (auto _ : state) {
+        QEventLoop loop;
+        std::unique_ptr<QWidget> page = plainPage(content);
+        WindowPainted painted(page.get(), loop);
+        QApplication::instance()->installEventFilter(&painted);
+        page->show();
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QApplication::instance()->removeEventFilter(&painted);
+        state.PauseTiming();
+        page.reset();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -211,13 +339,15 @@ int main(int argc, char* argv[]) {
         carlookup::registerCarLookupForms();
 
         benchmark::RegisterBenchmark("QueriesAlone", BM_QueriesAlone)->Unit(benchmark::kMillisecond)->Iterations(30);
+        benchmark::RegisterBenchmark("PageAlone", BM_PageAlone)->Unit(benchmark::kMillisecond)->Iterations(30);
         benchmark::RegisterBenchmark("Information", BM_Information)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(30)
             ->UseManualTime();
         // The command's benchmark sets its own elapsed time (to page 1 painted), so
         // its processor time, which includes closing the pages, has no ratio.
-        benchsupport::BenchReport reporter({{"Information", {"QueriesAlone"}, "goal: at most 1.5", false}});
+        benchsupport::BenchReport reporter({{"Information", {"QueriesAlone"}, "goal: at most 1.5", false},
+                                            {"Information", {"QueriesAlone", "PageAlone"}, "the floor: 1", false}});
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
         // The windows go before the application does.
