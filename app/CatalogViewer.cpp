@@ -6,6 +6,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace app {
@@ -15,6 +17,28 @@ namespace {
 QString mapped(const QString& windowsPath) {
     return QString::fromStdString(catalog::mapDrivePath(windowsPath.toStdString()));
 }
+
+#if !defined(Q_OS_WIN)
+// False only when the desktop says that no application opens PDF documents: its
+// launcher would then start and fail without a word. Where xdg-mime is missing
+// or gives no clear answer within a moment, the launcher is tried.
+bool desktopMayOpenPdf() {
+    const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+    if (xdgMime.isEmpty())
+        return true;
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.setStandardErrorFile(QProcess::nullDevice());
+    query.start(xdgMime, {"query", "default", "application/pdf"});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    const bool answered = query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0;
+    return !answered || !query.readAllStandardOutput().trimmed().isEmpty();
+}
+#endif
 
 } // namespace
 
@@ -35,12 +59,12 @@ void openCatalogDocument(const QString& viewerPath, const QString& documentPath)
         forms::MsgBox("The catalogue " + document + " could not be opened: the file does not exist.");
         return;
     }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
+    if (desktopMayOpenPdf() && QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
         return;
-    QString reason = "no document viewer could be started";
-    if (!viewerError.isEmpty())
-        reason = viewerError + ", and " + reason;
-    forms::MsgBox("The catalogue " + document + " could not be opened: " + reason + ".");
+    const QString reason =
+        viewerError.isEmpty() ? "no PDF viewer was found" : viewerError + ", and no other PDF viewer was found";
+    forms::MsgBox("The catalogue " + document + " could not be opened: " + reason +
+                  ". A PDF viewer is needed to read it: install one, then try again.");
 #endif
 }
 

@@ -9,7 +9,8 @@ namespace app {
 // On Windows the command line is started as it stands. Elsewhere both paths are
 // mapped onto this machine: the viewer is started with the document when it
 // exists there, else the document is opened in the desktop's default viewer.
-// When neither works, an exclamation message says what could not be opened and why.
+// When neither works, an exclamation message names the document and says why:
+// it does not exist, or a PDF viewer is needed.
 void openCatalogDocument(const QString& viewerPath, const QString& documentPath);
 
 } // namespace app

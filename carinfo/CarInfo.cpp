@@ -69,9 +69,13 @@ void CarInfo::createControls() {
         label->setCaption(columnHeading());
         return label;
     };
-    auto list = [this](const QString& name, int top, PendingGroup& pending) {
+    // The heading stands over the columns of a line with a 10-character year: year, model, displacement,
+    // engine and transmission start at columns 1, 12, 33, 44 and 55.
+    auto list = [this](const QString& name, int top, forms::Label& heading, int number, PendingGroup& pending) {
         auto* box = addControl<forms::ListBox>(name, forms::TwipsRect{0, top, 8205, 1530});
         box->setFont("Courier New", 8.25);
+        box->setAccessibleName(QStringLiteral("Specification list %1").arg(number));
+        heading.setColumnsOf(*box, {0, 11, 32, 43, 54});
         for (QString& line : pending.lines)
             box->AddItem(std::move(line));
         pending.lines = {};
@@ -79,13 +83,13 @@ void CarInfo::createControls() {
     };
     Label1 = header("Label1", 30, m_pending[0]);
     Label2 = heading("Label2", 240);
-    List1 = list("List1", 480, m_pending[0]);
+    List1 = list("List1", 480, *Label2, 1, m_pending[0]);
     Label3 = header("Label3", 2160, m_pending[1]);
     Label4 = heading("Label4", 2400);
-    List2 = list("List2", 2640, m_pending[1]);
+    List2 = list("List2", 2640, *Label4, 2, m_pending[1]);
     Label5 = header("Label5", 4280, m_pending[2]);
     Label6 = heading("Label6", 4560);
-    List3 = list("List3", 4800, m_pending[2]);
+    List3 = list("List3", 4800, *Label6, 3, m_pending[2]);
 
     Command2 = addControl<forms::CommandButton>("Command2", forms::TwipsRect{120, 6405, 855, 375});
     Command2->setCaption("Previous");

@@ -33,6 +33,9 @@ void PartsList::createControls() {
 
     auto* list1 = addControl<forms::ListBox>("List1", forms::TwipsRect{0, 360, 8895, 3210});
     list1->setFont("Courier New", 8.25);
+    list1->setAccessibleName("Parts list");
+    // Name, L/R, parts number, bearing number and other-make mark start at columns 1, 42, 44, 60 and 81.
+    label1->setColumnsOf(*list1, {0, 41, 43, 59, 80});
 
     auto* label5 = addControl<forms::Label>("Label5", forms::TwipsRect{6600, 3600, 2295, 270});
     label5->setRightAligned(true);

@@ -28,6 +28,14 @@ double classOf(const catalog::Recordset& rows) {
     return forms::valueOfText(QString::fromStdString(value.toText()));
 }
 
+// The class of the current row in decimal, as the caption and Label3 write it: a stored whole number by its
+// own digits, so that one too large for a double is not rounded; any other by the number it stands for.
+QString classDigits(const catalog::Recordset& rows) {
+    if (const auto whole = rows.Fields("Class").integerValue())
+        return QString::number(*whole);
+    return forms::decimalText(classOf(rows));
+}
+
 } // namespace
 
 PartsSearch::PartsSearch(Ptn2& form) : m_form(form), m_report(&form) {}
@@ -145,12 +153,13 @@ void PartsSearch::makePage(int k, long pageCount) {
     m_report.run([&] {
         const double classNumber = classOf(m_form.MakerRs);
         PartsList& form = pageForm(k);
-        form.setCaption(forms::decimalText(classNumber) + u'/' + QString::number(pageCount) + form.Caption());
+        form.setCaption(classDigits(m_form.MakerRs) + u'/' + QString::number(pageCount) + form.Caption());
         place(k).classNumber = classNumber;
     });
     m_report.run([&] { pageForm(k).control<forms::Label>("Label2").setCaption(m_carNo); });
     m_report.run([&] {
-        pageForm(k).control<forms::Label>("Label3").setCaption(forms::signedNumberText(classOf(m_form.MakerRs)));
+        const QString digits = classDigits(m_form.MakerRs);
+        pageForm(k).control<forms::Label>("Label3").setCaption(digits.startsWith(u'-') ? digits : u' ' + digits);
     });
     m_report.run([&] { pageForm(k).control<forms::Label>("Label4").setCaption(m_form.SelectedMaker); });
 }
@@ -160,17 +169,23 @@ void PartsSearch::makePage(int k, long pageCount) {
 void PartsSearch::placeLines() {
     catalog::Recordset& rows = m_form.MakerRs;
     const auto field = [&](const char* name) { return m_report.value([&] { return rows.Fields(name); }); };
+    // A field tested for emptiness before it is read: when the test fails, the non-empty branch reads it
+    // again, and that read fails too.
+    const auto testedField = [&](const char* name) {
+        auto value = field(name);
+        return value ? value : field(name);
+    };
     for (;;) {
         bool atEnd = false;
         if (!m_report.run([&] { atEnd = rows.Eof(); }) || atEnd)
             break;
         PartRow row;
         row.DispLevel = field("DispLevel");
-        row.PartsName = field("PartsName");
-        row.RL = field("RL");
-        row.PartsNo = field("PartsNo");
-        row.BearingNo = field("BearingNo");
-        row.OtherMk = field("OtherMk");
+        row.PartsName = testedField("PartsName");
+        row.RL = testedField("RL");
+        row.PartsNo = testedField("PartsNo");
+        row.BearingNo = testedField("BearingNo");
+        row.OtherMk = testedField("OtherMk");
         const QStringList items = partLineItems(row);
         const std::optional<double> classNumber = m_report.value([&] { return classOf(rows); });
         for (const QString& item : items)

@@ -63,12 +63,14 @@ void Ptn2::createControls() {
     for (const char* maker : Makers)
         combo1->AddItem(maker);
     combo1->onClick = [this] { makerChosen(); };
+    // Screen readers name a drop-down list by its label, not by the item it shows.
+    combo1->setAccessibleName(label2->Caption());
 
     auto* label3 = addControl<forms::Label>("Label3", forms::TwipsRect{240, 480, 735, 255});
     label3->setFont("MS Serif", 12);
     label3->setCaption("Model");
 
-    addControl<forms::ComboBox>("Combo2", forms::TwipsRect{1080, 480, 4335, 315});
+    addControl<forms::ComboBox>("Combo2", forms::TwipsRect{1080, 480, 4335, 315})->setAccessibleName(label3->Caption());
 
     auto* frame1 = addControl<forms::Frame>("Frame1", forms::TwipsRect{225, 810, 5190, 1335});
     frame1->setCaption("Application");

@@ -1,5 +1,7 @@
 #include "catalog/DrivePath.h"
 
+#include "catalog/ProgramLocation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -19,6 +21,14 @@ std::string mapDrivePath(const std::string& windowsPath) {
     return windowsPath;
 }
 
+std::string driveCFolder() {
+    return "C:\\";
+}
+
+std::string installedDriveC() {
+    return "C:\\";
+}
+
 #else
 
 namespace {
@@ -26,24 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool sameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
-// The folder that stands for a drive: C: from VEXORIN_DRIVE_C or the build's
-// drive folder; another letter from VEXORIN_DRIVE_<letter> or a sibling of
-// the C folder named by the letter.
-fs::path driveFolder(char letter) {
-    const std::string variable = std::string("VEXORIN_DRIVE_") + letter;
-    if (const char* value = std::getenv(variable.c_str()); value && *value)
-        return value;
-    fs::path driveC = VEXORIN_DRIVE_C_DEFAULT;
-    if (const char* value = std::getenv("VEXORIN_DRIVE_C"); value && *value)
-        driveC = value;
-    if (letter == 'C')
-        return driveC;
-    return driveC.parent_path() / std::string(1, letter);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // The entry of folder that names component, preferring the exact spelling,
@@ -63,17 +57,17 @@ std::string matchComponent(const fs::path& folder, const std::string& component)
     return *std::min_element(matches.begin(), matches.end());
 }
 
-} // namespace
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
-std::string mapDrivePath(const std::string& windowsPath) {
-    if (windowsPath.size() < 2 || windowsPath[1] != ':' || !std::isalpha(static_cast<unsigned char>(windowsPath[0])))
-        return windowsPath;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(windowsPath[0])));
-    fs::path mapped = driveFolder(letter);
+// The components of rest (split at "\\" or "/") below base, each matched
+// without regard to case.
+fs::path mapComponents(fs::path base, const std::string& rest) {
     bool matching = true;
     std::string component;
-    const std::string rest = windowsPath.substr(2) + '\\';
-    for (const char c : rest) {
+    for (const char c : rest + '\\') {
         if (c != '\\' && c != '/') {
             component += c;
             continue;
@@ -81,13 +75,79 @@ std::string mapDrivePath(const std::string& windowsPath) {
         if (component.empty())
             continue;
         // Once one component is missing, the ones below it cannot exist either.
-        const std::string name = matching ? matchComponent(mapped, component) : component;
+        const std::string name = matching ? matchComponent(base, component) : component;
         std::error_code error;
-        matching = matching && fs::exists(mapped / name, error);
-        mapped /= name;
+        matching = matching && fs::exists(base / name, error);
+        base /= name;
         component.clear();
     }
-    return mapped.string();
+    return base;
+}
+
+bool holdsCatalogue(const fs::path& driveC) {
+    std::error_code error;
+    return fs::is_directory(mapComponents(driveC, "Vexorin\\DATA"), error);
+}
+
+// The folders that may stand for drive C: of an installed program, in search
+// order. Relative entries are ignored, as the desktop's base directory rules
+// ask; a list left empty takes the defaults.
+std::vector<fs::path> installedCandidates() {
+    std::vector<fs::path> candidates;
+    fs::path dataHome = variable("XDG_DATA_HOME");
+    if (!dataHome.is_absolute()) {
+        const fs::path home = variable("HOME");
+        dataHome = home.is_absolute() ? home / ".local" / "share" : fs::path();
+    }
+    if (!dataHome.empty())
+        candidates.push_back(dataHome / "vexorin" / "C");
+
+    std::vector<fs::path> dataDirs;
+    const std::string list = variable("XDG_DATA_DIRS");
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(':', start), list.size());
+        if (const fs::path entry = list.substr(start, end - start); entry.is_absolute())
+            dataDirs.push_back(entry);
+        start = end + 1;
+    }
+    if (dataDirs.empty())
+        dataDirs = {"/usr/local/share", "/usr/share"};
+    for (const fs::path& entry : dataDirs)
+        candidates.push_back(entry / "vexorin" / "C");
+    return candidates;
+}
+
+} // namespace
+
+std::string installedDriveC() {
+    const std::vector<fs::path> candidates = installedCandidates();
+    for (const fs::path& candidate : candidates) {
+        if (holdsCatalogue(candidate))
+            return candidate.string();
+    }
+    return candidates.front().string();
+}
+
+std::string driveCFolder() {
+    if (std::string value = variable("VEXORIN_DRIVE_C"); !value.empty())
+        return value;
+    if (startedFromBuildTree())
+        return VEXORIN_DRIVE_C_DEFAULT;
+    return installedDriveC();
+}
+
+std::string mapDrivePath(const std::string& windowsPath) {
+    if (windowsPath.size() < 2 || windowsPath[1] != ':' || !std::isalpha(static_cast<unsigned char>(windowsPath[0])))
+        return windowsPath;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(windowsPath[0])));
+    fs::path drive;
+    if (std::string value = variable((std::string("VEXORIN_DRIVE_") + letter).c_str()); !value.empty())
+        drive = value;
+    else if (letter == 'C')
+        drive = driveCFolder();
+    else
+        drive = fs::path(driveCFolder()).parent_path() / std::string(1, letter);
+    return mapComponents(drive, windowsPath.substr(2)).string();
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogError.h"
 #include "catalog/JetWire.h"
+#include "catalog/ProgramLocation.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -11,8 +12,8 @@
 #include <cstring>
 #include <filesystem>
 
-#ifdef _WIN32
-#include <windows.h>
+#ifndef VEXORIN_HELPER_FROM_BIN
+#define VEXORIN_HELPER_FROM_BIN "."
 #endif
 
 namespace catalog {
@@ -43,8 +44,8 @@ public:
     }
 
     std::chrono::milliseconds remaining() const {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
         return std::max(left, std::chrono::milliseconds(0));
     }
 
@@ -123,15 +124,17 @@ JetReaderProcess& JetReaderProcess::operator=(JetReaderProcess&&) noexcept = def
 std::string JetReaderProcess::helperPath() {
     namespace fs = std::filesystem;
 #ifdef _WIN32
-    wchar_t buffer[32768];
-    const DWORD length = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
-    const fs::path self(std::wstring(buffer, length));
-    return (self.parent_path() / "vexorin-jet-reader.exe").string();
+    const fs::path name = "vexorin-jet-reader.exe";
 #else
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return (self.parent_path() / "vexorin-jet-reader").string();
+    const fs::path name = "vexorin-jet-reader";
 #endif
+    // In the build tree the helper lands beside the program; an installed
+    // program finds it in its helper folder, wherever the whole was installed.
+    const fs::path folder = programFolder();
+    std::error_code error;
+    if (fs::exists(folder / name, error))
+        return (folder / name).string();
+    return (folder / VEXORIN_HELPER_FROM_BIN / name).lexically_normal().string();
 }
 
 std::chrono::milliseconds JetReaderProcess::timeoutFor(std::uintmax_t fileSize) {

@@ -1,5 +1,5 @@
-// One run of the Jet reader helper (vexorin-jet-reader, found beside the
-// running executable) and the reading of its stream (see JetWire.h), with a
+// One run of the Jet reader helper (vexorin-jet-reader, found from the
+// running executable's folder) and the reading of its stream (see JetWire.h), with a
 // time bound on the whole run: a helper that overruns is killed, and one that
 // dies or sends malformed data is a failure, never a hang.
 //
@@ -26,7 +26,8 @@ public:
     JetReaderProcess(const JetReaderProcess&) = delete;
     JetReaderProcess& operator=(const JetReaderProcess&) = delete;
 
-    // The helper beside the running executable.
+    // The helper beside the running executable (the build tree), else in the
+    // helper folder of the installed layout, found from the executable's folder.
     static std::string helperPath();
     // The time bound for reading a file of that size: it grows with the size.
     static std::chrono::milliseconds timeoutFor(std::uintmax_t fileSize);

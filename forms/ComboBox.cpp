@@ -1,6 +1,7 @@
 #include "forms/ComboBox.h"
 
 #include "forms/Dispatcher.h"
+#include "forms/DropDownAccessible.h"
 #include "forms/ListModel.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@ namespace forms {
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, const TwipsRect& rect)
     : Control(new QComboBox(parent), name, rect), m_model(nullptr) {
+    DropDownAccessible::install();
     QComboBox* list = box();
     list->setEditable(false);
     list->setFocusPolicy(Qt::StrongFocus);

@@ -89,6 +89,10 @@ void Control::setFont(const QString& family, double points) {
     placeContents();
 }
 
+void Control::setAccessibleName(const QString& name) {
+    m_widget->setAccessibleName(name);
+}
+
 void Control::setAccessibleCaption(const QString& caption) {
     m_widget->setAccessibleName(shownCaption(caption));
 }

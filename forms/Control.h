@@ -37,6 +37,8 @@ public:
     void SetFocus();
     // Family as the design names it ("Courier New", "MS Serif"); see forms/Fonts.h.
     void setFont(const QString& family, double points);
+    // The name screen readers give a control that has no caption of its own (a list, a text box).
+    void setAccessibleName(const QString& name);
 
     QWidget* widget() const { return m_widget; }
     // The widget that holds the controls placed inside this one (Form::addControlIn); the control's own by default.

@@ -21,6 +21,14 @@ namespace {
 constexpr const char* DefaultFontFamily = "MS Sans Serif";
 constexpr double DefaultFontPoints = 8.25;
 
+// Draws the focus of window's controls as after a Tab: its users work from the keyboard, so the focused
+// control is marked from the moment the form is shown, not only after the first Tab.
+void showFocus(QWidget* window) {
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = window->focusWidget())
+        focused->update();
+}
+
 } // namespace
 
 CommandButton* Form::State::cancelButton() const {
@@ -386,6 +394,7 @@ void Form::present() {
             }
         }
     }
+    showFocus(window);
     RuntimeState::instance().makeActive(this);
 }
 

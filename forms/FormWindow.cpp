@@ -6,13 +6,28 @@
 #include "forms/KeyCodes.h"
 #include "forms/RuntimeState.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace forms {
 
-FormWindow::FormWindow(Form* form) : QWidget(nullptr, Qt::Window), m_form(form) {}
+namespace {
+
+// Screen readers announce a form's window as a window; a plain widget would be reported as a filler.
+QAccessibleInterface* formWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(FormWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form* form) : QWidget(nullptr, Qt::Window), m_form(form) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(formWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
+}
 
 FormWindow::~FormWindow() = default;
 

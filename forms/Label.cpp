@@ -1,6 +1,8 @@
 #include "forms/Label.h"
 
 #include "forms/Captions.h"
+#include "forms/LabelWidget.h"
+#include "forms/ListBox.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -9,7 +11,8 @@
 
 namespace forms {
 
-Label::Label(QWidget* parent, const QString& name, const TwipsRect& rect) : Control(new QLabel(parent), name, rect) {
+Label::Label(QWidget* parent, const QString& name, const TwipsRect& rect)
+    : Control(new LabelWidget(parent), name, rect) {
     QLabel* text = label();
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,6 +41,12 @@ void Label::setAutoSize(bool on) {
     m_autoSize = on;
     if (on)
         fitWidth();
+}
+
+void Label::setColumnsOf(const ListBox& list, std::vector<int> columns) {
+    auto* heading = static_cast<LabelWidget*>(label());
+    heading->setColumnsOf(list, std::move(columns));
+    list.widget()->setAccessibleDescription(heading->titles().join(QStringLiteral(", ")));
 }
 
 void Label::fitWidth() {

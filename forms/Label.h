@@ -3,9 +3,13 @@
 
 #include "forms/Control.h"
 
+#include <vector>
+
 class QLabel;
 
 namespace forms {
+
+class ListBox;
 
 class Label : public Control {
 public:
@@ -18,6 +22,11 @@ public:
     void setRightAligned(bool on);
     // AutoSize: the width follows the caption.
     void setAutoSize(bool on);
+    // A column heading over list: each title of the caption (a run of text between two or more blanks) is
+    // drawn over the character column of the list's lines that columns gives for it (from 0, in the caption's
+    // order), whatever the fonts and scale; the caption stays as set. The list belongs to the same form; screen
+    // readers describe it by the titles.
+    void setColumnsOf(const ListBox& list, std::vector<int> columns);
 
 private:
     QLabel* label() const;

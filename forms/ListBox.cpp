@@ -2,7 +2,9 @@
 
 #include "forms/ListModel.h"
 
+#include <QFontMetricsF>
 #include <QListView>
+#include <QStyle>
 
 namespace forms {
 
@@ -51,6 +53,14 @@ QListView* ListBox::view() const {
     // Whoever looks at the view sees every line added so far.
     m_model->flush();
     return static_cast<QListView*>(widget());
+}
+
+qreal ListBox::columnLeft(int column) const {
+    const auto* list = static_cast<const QListView*>(widget());
+    // An item's text stands inside the view's frame, behind the margin that the style gives item text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->viewport()->geometry().left() + margin +
+           QFontMetricsF(list->font()).horizontalAdvance(QString(column, u'0'));
 }
 
 } // namespace forms

@@ -26,6 +26,9 @@ public:
     void Clear();
 
     QListView* view() const;
+    // Where character column `column` (from 0) of a line starts, in pixels of this control's widget, with the
+    // lines scrolled to their start.
+    qreal columnLeft(int column) const;
 
 private:
     ListModel* m_model;

@@ -25,6 +25,9 @@ void BrgInfo::createControls() {
 
     auto* List1 = addControl<forms::ListBox>("List1", forms::TwipsRect{0, 360, 5070, 5310});
     List1->setFont("Courier New", 8.25);
+    List1->setAccessibleName("Bearing list");
+    // Parts number, bearing number and other-make mark start at columns 1, 22 and 43 of a line.
+    Label1->setColumnsOf(*List1, {0, 21, 42});
 
     auto* Command1 = addControl<forms::CommandButton>("Command1", forms::TwipsRect{90, 5835, 1095, 375});
     Command1->setFont("MS Sans Serif", 8.25);

@@ -83,7 +83,7 @@ void Ptn1::createControls() {
     auto* label1 = addControl<forms::Label>("Label1", forms::TwipsRect{120, 180, 735, 255});
     label1->setCaption("Parts No");
 
-    addControl<forms::TextBox>("Text1", forms::TwipsRect{960, 120, 2895, 375});
+    addControl<forms::TextBox>("Text1", forms::TwipsRect{960, 120, 2895, 375})->setAccessibleName(label1->Caption());
 
     auto* command2 = addControl<forms::CommandButton>("Command2", forms::TwipsRect{105, 570, 1050, 420});
     command2->setCaption("Search");

@@ -13,6 +13,8 @@ VEXORIN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev xdg-utils
+    poppler-utils
 )
 
 vexorin_install_missing() {

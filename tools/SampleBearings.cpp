@@ -19,6 +19,7 @@ const std::vector<SampleBearing>& sampleBearings() {
         {"6207ZZ", "Deep groove ball bearing", 35, 72, 17, "ZZ", RearSuspension},
         {"30305", "Tapered roller bearing", 25, 62, 18.25, "open", RearSuspension},
         {"LM12749/10", "Tapered roller bearing (inch)", 21.987, 45.974, 15.494, "open", RearSuspension},
+        {"6205ZZ", "Deep groove ball bearing", 25, 52, 15, "ZZ", RearSuspension, false},
         {"WB3464-37", "Wheel bearing, double row angular contact", 34, 64, 37, "2RS", RearSuspension},
         {"HU4084-50", "Hub unit bearing with flange", 40, 84, 50, "2RS", RearSuspension},
         {"TP5812-6203", "Tensioner pulley, steel, flat", 17, 58, 12, "2RS", TimingBeltTensioner},

@@ -18,6 +18,8 @@ struct SampleBearing {
     double width;        // B (or T), mm
     std::string closure; // "2RS" rubber seals, "ZZ" metal shields, "open"
     SampleUse use;
+    // Whether generated parts numbers point to it; the others only to the parts-number file's late additions.
+    bool forGeneratedParts = true;
 };
 
 // The bearings in the printed catalogue's order, grouped by use.

@@ -173,7 +173,8 @@ using PartsPool = std::array<std::vector<PartEntry>, UseCount>;
 PartsPool makePartsPool(const MakerStyle& maker, size_t makerIndex, long count) {
     std::array<std::vector<std::string>, UseCount> bearings;
     for (const SampleBearing& bearing : sampleBearings())
-        bearings[static_cast<int>(bearing.use)].push_back(bearing.number);
+        if (bearing.forGeneratedParts)
+            bearings[static_cast<int>(bearing.use)].push_back(bearing.number);
 
     PartsPool pool;
     const std::uint64_t capacity = patternCapacity(maker.pattern);

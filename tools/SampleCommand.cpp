@@ -1,6 +1,7 @@
 // vexorin-catalog sample DIR [--scale N]: writes the sample catalogue folder.
 #include "tools/CatalogCommands.h"
 
+#include "catalog/DrivePath.h"
 #include "tools/SampleCatalogue.h"
 
 #include <charconv>
@@ -41,7 +42,10 @@ int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << "vexorin-catalog sample: " << error.what() << "\n";
         return 1;
     }
-    out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n";
+    out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n"
+        << "The program reads its catalogue from <drive>/Vexorin/DATA, here "
+        << (std::filesystem::path(catalog::driveCFolder()) / "Vexorin" / "DATA").string()
+        << ": write the sample there or copy its files into it.\n";
     return 0;
 }
 

@@ -66,13 +66,19 @@ public:
     double nextLine(double lineMm) {
         m_y += lineMm;
         if (m_y > Bottom) {
-            footer();
-            m_writer.newPage();
-            ++m_page;
+            newPage();
             m_y = Top + lineMm;
         }
         return m_y;
     }
+    // Starts a new page unless the next mm fit on this one.
+    void keepTogether(double mm) {
+        if (m_y + mm > Bottom) {
+            newPage();
+            m_y = Top;
+        }
+    }
+    int page() const { return m_page; }
     void skipTo(double yMm) { m_y = yMm; }
     void footer() { text(Left, 287, QString("Bearing Catalogue, sample edition  -  page %1").arg(m_page), 8); }
 
@@ -82,6 +88,12 @@ public:
     static constexpr double Bottom = 272;
 
 private:
+    void newPage() {
+        footer();
+        m_writer.newPage();
+        ++m_page;
+    }
+
     QPdfWriter& m_writer;
     QPainter m_painter;
     double m_mm = 1;
@@ -107,19 +119,33 @@ void drawCatalogue(QPdfWriter& writer) {
                "In the parts lists the mark \"*\" in the last column stands for a part of another make.", 9);
     pages.skipTo(75);
 
+    constexpr double TitleMm = 10;
+    constexpr double HeadingMm = 7;
+    constexpr double RowMm = 5.5;
     const double columns[] = {PdfPages::Left, 50, 128, 145, 163, 178};
     for (const SampleUse use : {SampleUse::FrontSuspension, SampleUse::RearSuspension, SampleUse::TimingBeltTensioner,
                                 SampleUse::ClutchRelease}) {
-        pages.text(PdfPages::Left, pages.nextLine(10), QString::fromStdString(sampleUseTitle(use)), 13, true);
-        const double heading = pages.nextLine(7);
-        const char* const titles[] = {"Bearing No", "Type", "d", "D", "B", "Closure"};
-        for (int i = 0; i < 6; ++i)
-            pages.text(columns[i], heading, titles[i], 9, true);
-        pages.rule(heading + 1.5);
+        // A section's title and heading: on a new page also its first row, and again where the table goes on
+        // over a page break.
+        const auto head = [&](const QString& title) {
+            pages.keepTogether(TitleMm + HeadingMm + RowMm);
+            pages.text(PdfPages::Left, pages.nextLine(TitleMm), title, 13, true);
+            const double heading = pages.nextLine(HeadingMm);
+            const char* const titles[] = {"Bearing No", "Type", "d", "D", "B", "Closure"};
+            for (int i = 0; i < 6; ++i)
+                pages.text(columns[i], heading, titles[i], 9, true);
+            pages.rule(heading + 1.5);
+        };
+        const QString title = QString::fromStdString(sampleUseTitle(use));
+        head(title);
         for (const SampleBearing& bearing : sampleBearings()) {
             if (bearing.use != use)
                 continue;
-            const double y = pages.nextLine(5.5);
+            const int page = pages.page();
+            pages.keepTogether(RowMm);
+            if (pages.page() != page)
+                head(title + " (continued)");
+            const double y = pages.nextLine(RowMm);
             const QString cells[] = {QString::fromStdString(bearing.number),
                                      QString::fromStdString(bearing.kind),
                                      millimetres(bearing.bore),

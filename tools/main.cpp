@@ -1,29 +1,67 @@
 // vexorin-catalog: reads, checks, converts and writes sample catalogue files.
+#include "catalog/DrivePath.h"
 #include "tools/CatalogCommands.h"
 
+#include <filesystem>
 #include <iostream>
-#include <map>
 #include <string>
 
 namespace {
 
-const char* const Usage = "usage: vexorin-catalog query FILE QUERY\n"
-                          "       vexorin-catalog tables FILE\n"
-                          "       vexorin-catalog sample DIR [--scale N]\n"
-                          "       vexorin-catalog check DIR\n"
-                          "       vexorin-catalog convert IN OUT\n";
+using Command = int (*)(const tools::Arguments&, std::ostream&, std::ostream&);
+
+struct CommandEntry {
+    const char* name;
+    Command run;
+    const char* arguments;
+    const char* purpose;
+    const char* example;
+};
+
+const CommandEntry Commands[] = {
+    {"query", tools::queryCommand, "FILE QUERY", "run one query on a catalogue file and print its rows, tab-separated",
+     R"(vexorin-catalog query PartsNo.MDB 'SELECT * From PartsMaster WHERE PartsNo Like "90*"')"},
+    {"tables", tools::tablesCommand, "FILE", "list the tables of a catalogue file with their fields and types",
+     "vexorin-catalog tables Tessik-TOYOTA.MDB"},
+    {"sample", tools::sampleCommand, "DIR [--scale N]",
+     "write the sample catalogue (databases and catalog.pdf) into DIR; N times the parts numbers and cars",
+     "vexorin-catalog sample build/drive/C/Vexorin/DATA"},
+    {"check", tools::checkCommand, "DIR",
+     "report what in a catalogue folder would make a lookup fail or show wrong data",
+     "vexorin-catalog check build/drive/C/Vexorin/DATA"},
+    {"convert", tools::convertCommand, "IN OUT", "copy a catalogue file (a Jet .MDB file or one of ours) into our form",
+     "vexorin-catalog convert old/PartsNo.MDB build/drive/C/Vexorin/DATA/PartsNo.MDB"},
+};
+
+void printHelp(std::ostream& out) {
+    out << "usage: vexorin-catalog COMMAND ARGUMENTS...\n\ncommands:\n";
+    for (const CommandEntry& command : Commands) {
+        const std::string synopsis = std::string(command.name) + " " + command.arguments;
+        out << "  " << synopsis << std::string(synopsis.size() < 24 ? 24 - synopsis.size() : 1, ' ') << command.purpose
+            << "\n";
+    }
+    out << "\nexamples:\n";
+    for (const CommandEntry& command : Commands)
+        out << "  " << command.example << "\n";
+    out << "\nThe program reads its catalogue from <drive>/Vexorin/DATA, here "
+        << (std::filesystem::path(catalog::driveCFolder()) / "Vexorin" / "DATA").string() << "\n";
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    using Command = int (*)(const tools::Arguments&, std::ostream&, std::ostream&);
-    const std::map<std::string, Command> commands = {
-        {"query", tools::queryCommand},   {"tables", tools::tablesCommand},   {"sample", tools::sampleCommand},
-        {"check", tools::checkCommand},   {"convert", tools::convertCommand},
-    };
-    if (argc < 2 || !commands.contains(argv[1])) {
-        std::cerr << Usage;
-        return 2;
+    const std::string name = argc >= 2 ? argv[1] : "";
+    if (name == "--help" || name == "-h" || name == "help") {
+        printHelp(std::cout);
+        return 0;
     }
-    return commands.at(argv[1])(tools::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+    for (const CommandEntry& command : Commands)
+        if (name == command.name)
+            return command.run(tools::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+    if (name.empty())
+        std::cerr << "vexorin-catalog: no command given\n";
+    else
+        std::cerr << "vexorin-catalog: unknown command \"" << name << "\"\n";
+    std::cerr << "run \"vexorin-catalog --help\" for the commands and an example of each\n";
+    return 2;
 }

@@ -1,23 +1,30 @@
 // The main menu of the real program: its layout, its four commands and the ways to end the program.
 #include "tests/support/CatalogFixture.h"
+#include "tests/support/ClerkView.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProgramDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "forms/Forms.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using testsupport::GuiDriver;
 using testsupport::ProgramDriver;
@@ -49,6 +56,22 @@ QStringList linesOf(const fs::path& file) {
     if (!in.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(in.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Points the desktop's data and configuration folders into base, with an
+// application for PDF documents when pdfViewer is set, so that asking the desktop
+// for one gives the same answer on every machine.
+void useDesktopFolders(testsupport::ScopedEnvironment& environment, const fs::path& base, bool pdfViewer) {
+    const fs::path applications = base / "desktop" / "applications";
+    fs::create_directories(applications);
+    if (pdfViewer) {
+        std::ofstream(applications / "vexorin-test-viewer.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Test viewer\nExec=true %f\nMimeType=application/pdf;\n";
+    }
+    environment.set("XDG_DATA_HOME", (base / "desktop").c_str());
+    environment.set("XDG_DATA_DIRS", (base / "desktop").c_str());
+    environment.set("XDG_CONFIG_HOME", (base / "desktop").c_str());
+    environment.set("XDG_CONFIG_DIRS", (base / "desktop").c_str());
 }
 
 // Receives what the program hands to the desktop's default viewer.
@@ -96,6 +119,11 @@ TEST(MenuTest, TheProgramStartsOnTheMenuAloneWithTheDesignsLayout) {
             EXPECT_EQ(push->accessibleName(), button.shown) << button.name;
             EXPECT_EQ(push->geometry(), button.pixels) << button.name;
         }
+        // A screen reader meets a window, and the focus is drawn before the first Tab.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(menu->window());
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), "Vexorin List Menu");
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(gui.widget(*menu, "Command1")); }));
         // Tab order of the design, starting at Parts Number.
         QWidget* focus = menu->window()->focusWidget();
         for (const Button& button : buttons) {
@@ -122,15 +150,18 @@ struct EndCase {
 TEST(MenuTest, ReturnEscAndACloseRequestEndTheProgramClosingEveryForm) {
     const EndCase cases[] = {
         {"Return clicked", [](GuiDriver& gui, forms::Form& menu) { gui.click(menu, "Command4"); }},
-        {"Return by Space", [](GuiDriver& gui, forms::Form& menu) {
+        {"Return by Space",
+         [](GuiDriver& gui, forms::Form& menu) {
              gui.widget(menu, "Command4")->setFocus();
              gui.press(menu, Qt::Key_Space);
          }},
-        {"Return by Enter", [](GuiDriver& gui, forms::Form& menu) {
+        {"Return by Enter",
+         [](GuiDriver& gui, forms::Form& menu) {
              gui.widget(menu, "Command4")->setFocus();
              gui.press(menu, Qt::Key_Return);
          }},
-        {"Return by keypad Enter", [](GuiDriver& gui, forms::Form& menu) {
+        {"Return by keypad Enter",
+         [](GuiDriver& gui, forms::Form& menu) {
              gui.widget(menu, "Command4")->setFocus();
              gui.press(menu, Qt::Key_Enter, Qt::KeypadModifier);
          }},
@@ -161,9 +192,11 @@ TEST(MenuTest, PartsNumberShowsPtn1AndHidesTheMenuWhichComesBackAsItWas) {
         EXPECT_FALSE(menu->Visible());
         EXPECT_TRUE(menu->IsLoaded());
         gui.type(*search, "Text1", "90");
-        // The lookup's Return unloads it and shows the menu again.
+        // The lookup's Return unloads it and shows the menu again, its focus drawn at once.
         gui.press(*search, Qt::Key_Escape);
         ASSERT_TRUE(gui.waitFor([&] { return menu->Visible(); }));
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(QApplication::focusWidget()); }));
+        EXPECT_EQ(QApplication::focusWidget(), gui.widget(*menu, "Command1"));
         EXPECT_FALSE(search->IsLoaded());
         gui.click(*menu, "Command1"); // opens again, afresh: an empty parts-number box
         EXPECT_TRUE(search->Visible());
@@ -218,6 +251,8 @@ TEST(MenuTest, BearingInformationStartsTheViewerOnTheCatalogueEachTimeAndTheMenu
 TEST(MenuTest, WithoutTheViewerTheCatalogueOpensInTheDesktopsViewer) {
     testsupport::CatalogFolder folder;
     std::ofstream(folder.dataDir() / "catalog.pdf") << "%PDF-1.4\n";
+    testsupport::ScopedEnvironment environment;
+    useDesktopFolders(environment, folder.driveC(), true);
     DesktopViewer desktop;
     ProgramDriver::run([&](GuiDriver& gui) {
         testsupport::MessageBoxRecorder messages;
@@ -229,28 +264,59 @@ TEST(MenuTest, WithoutTheViewerTheCatalogueOpensInTheDesktopsViewer) {
         gui.press(*menu, Qt::Key_Escape);
     });
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened.front(), QUrl::fromLocalFile(QString::fromStdString((folder.dataDir() / "catalog.pdf").string())));
+    EXPECT_EQ(desktop.opened.front(),
+              QUrl::fromLocalFile(QString::fromStdString((folder.dataDir() / "catalog.pdf").string())));
 }
 
+// Without a viewer the message names the document and says what is missing.
 TEST(MenuTest, WhenNothingCanOpenTheCatalogueAMessageSaysWhatAndWhy) {
-    testsupport::CatalogFolder folder; // neither viewer nor document
-    DesktopViewer desktop;
-    QStringList texts;
-    ProgramDriver::run([&](GuiDriver& gui) {
-        testsupport::MessageBoxRecorder messages;
-        forms::Form* menu = gui.waitForForm("Menu");
-        ASSERT_NE(menu, nullptr);
-        gui.click(*menu, "Command3");
-        ASSERT_TRUE(gui.waitFor([&] { return messages.texts().size() == 1; }));
-        texts = messages.texts();
-        EXPECT_EQ(messages.seen().front().icon, QMessageBox::Warning);
-        EXPECT_TRUE(menu->Visible());
-        gui.press(*menu, Qt::Key_Escape);
-    });
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts.front().contains("catalog.pdf")) << texts.front().toStdString();
-    EXPECT_TRUE(texts.front().contains("does not exist")) << texts.front().toStdString();
-    EXPECT_TRUE(desktop.opened.isEmpty());
+    const QStringList noViewer = {"catalog.pdf", "no PDF viewer was found", "A PDF viewer is needed"};
+    struct Case {
+        const char* name;
+        bool document;
+        // The desktop's launcher: Works stands for one that starts; None is no launcher on the search path.
+        enum { Works, None } launcher;
+        bool needsXdgMime; // the desktop is asked which application opens PDF documents
+        QStringList said;
+    } cases[] = {
+        {"no document", false, Case::Works, false, {"catalog.pdf", "does not exist"}},
+        {"no launcher", true, Case::None, false, noViewer},
+        {"the desktop knows no PDF viewer", true, Case::Works, true, noViewer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsXdgMime && QStandardPaths::findExecutable("xdg-mime").isEmpty()) {
+            std::printf("xdg-mime is not installed: \"%s\" not tried (scripts/test.sh installs it)\n", c.name);
+            continue;
+        }
+        testsupport::CatalogFolder folder;
+        if (c.document)
+            std::ofstream(folder.dataDir() / "catalog.pdf") << "%PDF-1.4\n";
+        testsupport::ScopedEnvironment environment;
+        useDesktopFolders(environment, folder.driveC(), false);
+        std::optional<DesktopViewer> desktop;
+        if (c.launcher == Case::Works)
+            desktop.emplace();
+        else
+            environment.set("PATH", folder.driveC().c_str());
+        QStringList texts;
+        ProgramDriver::run([&](GuiDriver& gui) {
+            testsupport::MessageBoxRecorder messages;
+            forms::Form* menu = gui.waitForForm("Menu");
+            ASSERT_NE(menu, nullptr);
+            gui.click(*menu, "Command3");
+            ASSERT_TRUE(gui.waitFor([&] { return messages.texts().size() == 1; }));
+            texts = messages.texts();
+            EXPECT_EQ(messages.seen().front().icon, QMessageBox::Warning);
+            EXPECT_TRUE(menu->Visible());
+            gui.press(*menu, Qt::Key_Escape);
+        });
+        ASSERT_EQ(texts.size(), 1);
+        for (const QString& words : c.said)
+            EXPECT_TRUE(texts.front().contains(words)) << texts.front().toStdString();
+        if (desktop)
+            EXPECT_TRUE(desktop->opened.isEmpty());
+    }
 }
 
 } // namespace

@@ -13,7 +13,12 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProgramDriver.h"
 
+#include "tests/support/ClerkView.h"
+
+#include <QAccessible>
 #include <QMessageBox>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +305,65 @@ TEST_F(PartsSearchTest, EnterOnAPageRunsInformationAndReturnClosesItsPagesToo) {
         EXPECT_TRUE(loadedForms("CarInfo").empty());
         EXPECT_TRUE(gui.waitFor([&] { return carSelect.Visible(); }));
         EXPECT_TRUE(messages.texts().isEmpty());
+    });
+}
+
+// What a clerk sees over the lists and what a screen reader says of them, on a parts list page and on the car
+// information page that it opens.
+TEST_F(PartsSearchTest, HeadingsStandOverTheirColumnsAndListsAreNamed) {
+    onCarSelect([](GuiDriver& gui, forms::Form& carSelect, MessageBoxRecorder& messages) {
+        search(gui, carSelect, "TOYOTA", " COROLLA ", 2);
+        std::vector<forms::Form*> pages = loadedForms("PartsList");
+        ASSERT_EQ(pages.size(), 3u);
+        testsupport::expectTitlesOverColumns(*pages[1], "Label1", "List1", {0, 41, 43, 59, 80});
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(gui.widget(*pages[1], "List1"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), "Parts list");
+        EXPECT_EQ(list->text(QAccessible::Description), "Parts Name, L/R, Parts No, Bearing No, Other");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(pages[1]->window());
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), pages[1]->Caption());
+
+        gui.press(*pages[0], Qt::Key_Return);
+        forms::Form* info = gui.waitForForm("P1 Maker:TOYOTA  CarName: COROLLA ");
+        ASSERT_NE(info, nullptr);
+        for (const auto& [heading, listName, number] :
+             {std::tuple{"Label2", "List1", 1}, {"Label4", "List2", 2}, {"Label6", "List3", 3}}) {
+            testsupport::expectTitlesOverColumns(*info, heading, listName, {0, 11, 32, 43, 54});
+            QAccessibleInterface* spec = QAccessible::queryAccessibleInterface(gui.widget(*info, listName));
+            EXPECT_EQ(spec->text(QAccessible::Name), QString("Specification list %1").arg(number));
+            EXPECT_EQ(spec->text(QAccessible::Description), "YEAR, MODEL(Code), DISPLACEMENT, ENGINE, TRANSMISSION");
+        }
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(info->window())->role(), QAccessible::Window);
+        gui.press(*info, Qt::Key_Escape);
+        EXPECT_TRUE(messages.texts().isEmpty());
+    });
+}
+
+// A field missing from PartsStructure fails the emptiness test of every row, then its read in the branch of a
+// field that is not empty: two messages a row. A class beyond a double's precision names its page as stored.
+TEST(PartsSearchFaults, MissingFieldTwiceARowAndAHugeClassAsStored) {
+    testsupport::CatalogFolder folder;
+    const std::string huge = "9223372036854775807";
+    folder.write("Tessik-TOYOTA.MDB",
+                 {makerMaster({{"TOYOTA", "COROLLA", "T100"}}),
+                  {"PartsStructure",
+                   {"CarNo TEXT", "Application TEXT", "Class INTEGER", "DispLevel INTEGER", "PartsName TEXT",
+                    "PartsNo TEXT", "BearingNo TEXT", "OtherMk TEXT"},
+                   {{"T100", "1", 9223372036854775807LL, 0LL, "FRONT HUB", "90043-00001", "6203", ""},
+                    {"T100", "1", 9223372036854775807LL, 0LL, "STRUT MOUNT", "90043-00002", "6204", "*"}},
+                   {}}});
+    onCarSelect([&](GuiDriver& gui, forms::Form& carSelect, MessageBoxRecorder& messages) {
+        search(gui, carSelect, "TOYOTA", "COROLLA");
+        ASSERT_TRUE(answered(gui, messages, 4)) << messages.texts().join(", ").toStdString();
+        EXPECT_EQ(messages.texts(), QStringList(4, QStringLiteral("Table not Open")));
+        const std::vector<forms::Form*> pages = loadedForms("PartsList");
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0]->Caption(), QString::fromStdString(huge) + "/1  Maker:[TOYOTA] CarName:[COROLLA] "
+                                                                      "Aplication:[FrontSuspention]");
+        EXPECT_EQ(label(*pages[0], "Label3"), QString::fromStdString(" " + huge));
+        EXPECT_EQ(itemsOf(*pages[0], "List1").size(), 4);
     });
 }
 

@@ -5,9 +5,11 @@
 #include "forms/Forms.h"
 #include "forms/OptionButton.h"
 #include "tests/carlookup/MakerCatalog.h"
+#include "tests/support/ClerkView.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProgramDriver.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,26 @@ TEST_F(CarSelectTest, ListsTheMakersModelsInCarNumberOrder) {
         EXPECT_EQ(carSelect.control<forms::ComboBox>("Combo2").ListIndex(), -1);
         EXPECT_EQ(ptn2().SelectedMaker, "TOYOTA");
         EXPECT_EQ(carSelect.MousePointer(), 0);
+        EXPECT_TRUE(messages.texts().isEmpty());
+    });
+}
+
+// A screen reader names the drop-down lists by their labels whatever they show, and the focus is drawn on the
+// maker list from the moment the form opens.
+TEST_F(CarSelectTest, ListsAreNamedByTheirLabelsAndTheFocusShowsAtOnce) {
+    onCarSelect([](GuiDriver& gui, forms::Form& carSelect, MessageBoxRecorder& messages) {
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(gui.widget(carSelect, "Combo1")); }));
+        gui.choose(carSelect, "Combo1", "TOYOTA");
+        gui.choose(carSelect, "Combo2", "BB");
+        for (const auto& [combo, name] : {std::pair{"Combo1", "Maker"}, {"Combo2", "Model"}}) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(gui.widget(carSelect, combo));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->role(), QAccessible::ComboBox);
+            EXPECT_EQ(list->text(QAccessible::Name), name);
+        }
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(carSelect.window());
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), "Car Select");
         EXPECT_TRUE(messages.texts().isEmpty());
     });
 }
@@ -156,7 +178,7 @@ TEST_P(InputCheckTest, ShowsItsMessageAndMovesTheFocus) {
         answered(gui, messages, 1);
         EXPECT_EQ(messages.texts(), QStringList{GetParam().message});
         EXPECT_EQ(ptn2().InputError, GetParam().inputError);
-        EXPECT_TRUE(gui.waitFor([&] { return gui.widget(carSelect, GetParam().focus)->hasFocus(); }));
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(gui.widget(carSelect, GetParam().focus)); }));
         EXPECT_TRUE(carSelect.Visible());
         EXPECT_EQ(loadedForms("PartsList").size(), 0u);
     });

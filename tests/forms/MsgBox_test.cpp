@@ -7,6 +7,7 @@
 #include "forms/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -38,6 +39,12 @@ TEST_F(MsgBoxTest, TheHandlerWaitsUntilOkIsPressed) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Data not Found");
         EXPECT_EQ(box->windowTitle(), "Vexorin");
+        // A screen reader reads it as an alert with its text.
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_TRUE(alert->text(QAccessible::Name).contains("Data not Found") ||
+                    alert->text(QAccessible::Description).contains("Data not Found"));
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         ASSERT_EQ(box->buttons().size(), 1);
         EXPECT_EQ(box->buttons().front(), box->button(QMessageBox::Ok));

@@ -9,8 +9,10 @@
 #include "forms/TextBox.h"
 #include "partsno/Ptn1.h"
 #include "tests/partsno/PartsNoSession.h"
+#include "tests/support/ClerkView.h"
 #include "tests/support/ProgramDriver.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListView>
@@ -94,6 +96,37 @@ TEST_F(PartsNoLookupTest, FormsAsDesigned) {
         // The columns line up only in a fixed-pitch font.
         EXPECT_TRUE(QFontInfo(gui.widget(*brgInfo, "List1")->font()).fixedPitch());
         EXPECT_TRUE(qobject_cast<QLabel*>(gui.widget(*brgInfo, "Label2"))->alignment() & Qt::AlignRight);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(", ").toStdString();
+    });
+}
+
+// The search box and the list as a clerk sees them and as a screen reader names them.
+TEST_F(PartsNoLookupTest, HeadingOverItsColumnsAndControlsNamedForScreenReaders) {
+    ProgramDriver::run([](GuiDriver& gui) {
+        MessageBoxRecorder messages;
+        forms::Form* search = openPartsSearch(gui);
+        ASSERT_NE(search, nullptr);
+        EXPECT_TRUE(gui.waitFor([&] { return testsupport::focusShown(gui.widget(*search, "Text1")); }));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(gui.widget(*search, "Text1"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::EditableText);
+        EXPECT_EQ(box->text(QAccessible::Name), "Parts No");
+
+        gui.click(*search, "Command2");
+        forms::Form* brgInfo = gui.waitForForm("BrgInfo");
+        ASSERT_NE(brgInfo, nullptr);
+        testsupport::expectTitlesOverColumns(*brgInfo, "Label1", "List1", {0, 21, 42});
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(gui.widget(*brgInfo, "List1"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), "Bearing list");
+        EXPECT_EQ(list->text(QAccessible::Description), "Parts No, Bearing No, Other");
+        // The heading itself reads as designed.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(gui.widget(*brgInfo, "Label1"))->text(QAccessible::Name),
+                  partsno::BrgInfo::headerCaption());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(brgInfo->window());
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), "BearingNo Information");
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(", ").toStdString();
     });
 }

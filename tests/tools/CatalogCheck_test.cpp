@@ -230,6 +230,16 @@ TEST(CatalogCheck, ReadsJetFilesToo) {
                                        "Tessik-ISUZU.MDB: table CarSpecMaster is missing"});
 }
 
+TEST(CatalogCheck, ADriveFolderPointsToTheCatalogueInside) {
+    testsupport::CatalogFolder dir;
+    writeFolder(cleanFolder(), dir.dataDir());
+    const ToolResult result = runTool({"check", dir.driveC().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("the program reads the catalogue in " + dir.dataDir().string()), std::string::npos)
+        << result.err;
+    EXPECT_EQ(runTool({"check", dir.dataDir().string()}).err.find("drive folder"), std::string::npos);
+}
+
 TEST(CatalogCheck, RefusesWhatIsNoFolder) {
     testsupport::CatalogFolder dir;
     const ToolResult result = runTool({"check", (dir.dataDir() / "absent").string()});

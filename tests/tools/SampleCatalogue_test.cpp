@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace tooltest {
@@ -26,6 +31,7 @@ protected:
         s_dir = new testsupport::CatalogFolder;
         const ToolResult result = runTool({"sample", s_dir->dataDir().string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
+        s_out = result.out;
     }
     static void TearDownTestSuite() {
         delete s_dir;
@@ -41,9 +47,22 @@ protected:
     }
 
     static testsupport::CatalogFolder* s_dir;
+    static std::string s_out;
 };
 
 testsupport::CatalogFolder* SampleTest::s_dir = nullptr;
+std::string SampleTest::s_out;
+
+// The text of a PDF document, its pages separated by form feeds, as a reader extracts it; nullopt when the
+// extractor (poppler-utils) is not installed.
+std::optional<std::string> documentText(const fs::path& pdf) {
+    QProcess extract;
+    extract.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    if (!extract.waitForStarted())
+        return std::nullopt;
+    extract.waitForFinished();
+    return extract.readAllStandardOutput().toStdString();
+}
 
 TEST_F(SampleTest, WritesTheFolderThatTheProgramOpens) {
     std::set<std::string> names;
@@ -56,6 +75,55 @@ TEST_F(SampleTest, WritesTheFolderThatTheProgramOpens) {
     EXPECT_EQ(readFile(file("catalog.pdf")).substr(0, 5), "%PDF-");
     const std::string pdf = readFile(file("catalog.pdf"));
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+}
+
+TEST_F(SampleTest, SaysWhereTheProgramReadsTheCatalogue) {
+    EXPECT_NE(s_out.find("reads its catalogue from <drive>/Vexorin/DATA, here " + s_dir->dataDir().string()),
+              std::string::npos)
+        << s_out;
+}
+
+TEST_F(SampleTest, DocumentListsEveryBearingOfTheDatabasesUnderItsHeading) {
+    const auto text = documentText(file("catalog.pdf"));
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    std::set<std::string> bearings;
+    for (const std::string& number :
+         queryColumn(file("PartsNo.MDB"), "SELECT DISTINCT BearingNo FROM PartsMaster WHERE BearingNo <> ''"))
+        bearings.insert(number);
+    const std::string partsStructureBearings = "SELECT DISTINCT BearingNo FROM PartsStructure WHERE BearingNo <> ''";
+    for (const std::string& maker : Makers)
+        for (const std::string& number : queryColumn(file("Tessik-" + maker + ".MDB"), partsStructureBearings))
+            bearings.insert(number);
+    ASSERT_TRUE(bearings.contains("6205ZZ"));
+
+    // Every page that lists bearings heads its table, also where a table goes on from the page before.
+    std::map<std::string, int> listedOn;
+    std::istringstream pages(*text);
+    std::string page;
+    int pageNumber = 0;
+    int continued = 0;
+    while (std::getline(pages, page, '\f')) {
+        ++pageNumber;
+        std::istringstream lines(page);
+        bool headed = false;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string first;
+            words >> first;
+            if (first == "Bearing" && line.find("Closure") != std::string::npos)
+                headed = true;
+            if (line.find("(continued)") != std::string::npos)
+                ++continued;
+            if (bearings.contains(first)) {
+                EXPECT_TRUE(headed) << first << " on page " << pageNumber << " stands under no heading";
+                listedOn[first] = pageNumber;
+            }
+        }
+    }
+    EXPECT_GE(continued, 1) << "the sample's tables fit on their pages: no page break is tried";
+    for (const std::string& bearing : bearings)
+        EXPECT_TRUE(listedOn.contains(bearing)) << bearing << " is missing from the document";
 }
 
 TEST_F(SampleTest, IsTheSameOnEveryRunAndChecksClean) {
