@@ -19,6 +19,7 @@
 #include "bench/carinfo/InfoSample.h"
 #include "bench/support/BenchOptions.h"
 #include "bench/support/BenchReport.h"
+#include "bench/support/FirstPaint.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SampleFolder.h"
 #include "carinfo/CarInfo.h"
@@ -37,7 +38,6 @@
 #include "forms/Twips.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -134,37 +134,6 @@ void BM_QueriesAlone(benchmark::State& state) {
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
-// Stops the clock of an iteration once page 1 of the car information pages has
-// painted: at its first paint event the rest of that paint is drawn, and the
-// clock stops right after it, then the pages are closed as Return does.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QElapsedTimer& clock, double& seconds) : m_clock(clock), m_seconds(seconds) {}
-    bool painted() const { return m_painted; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_painted || event->type() != QEvent::Paint)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        carinfo::CarInfo* page = shownPage();
-        if (!widget || !page || page->PageNumber() != 1 || widget->window() != page->window())
-            return false;
-        m_painted = true;
-        QTimer::singleShot(0, [this] {
-            m_seconds = m_clock.nsecsElapsed() / 1e9;
-            if (carinfo::CarInfo* shown = shownPage())
-                shown->control<forms::CommandButton>("Command1").Click();
-        });
-        return false;
-    }
-
-private:
-    QElapsedTimer& m_clock;
-    double& m_seconds;
-    bool m_painted = false;
-};
-
 void BM_Information(benchmark::State& state) {
     forms::Form& page = partsListPage();
     auto& information = page.control<forms::CommandButton>("Command2");
@@ -172,8 +141,17 @@ void BM_Information(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         double seconds = 0;
-        FirstPaint firstPaint(clock, seconds);
-        QApplication::instance()->installEventFilter(&firstPaint);
+        // The clock stops at page 1's first paint; the pages are then closed as Return does.
+        benchsupport::FirstPaint firstPaint(
+            [](QWidget* window) {
+                carinfo::CarInfo* page = shownPage();
+                return page && page->PageNumber() == 1 && window == page->window();
+            },
+            [&] {
+                seconds = clock.nsecsElapsed() / 1e9;
+                if (carinfo::CarInfo* shown = shownPage())
+                    shown->control<forms::CommandButton>("Command1").Click();
+            });
         // A page that never paints would keep the modal show waiting: closed after a while, and the run fails.
         QTimer giveUp;
         giveUp.setSingleShot(true);
@@ -185,7 +163,6 @@ void BM_Information(benchmark::State& state) {
         clock.start();
         information.Click();
         giveUp.stop();
-        QApplication::instance()->removeEventFilter(&firstPaint);
         state.SetIterationTime(seconds);
         settle();
         if (!firstPaint.painted())
@@ -262,29 +239,6 @@ std::unique_ptr<QWidget> plainPage(const PageContent& content) {
     return page;
 }
 
-// Quits loop once window has painted for the first time and that paint is drawn.
-class WindowPainted : public QObject {
-public:
-    WindowPainted(QWidget* window, QEventLoop& loop) : m_window(window), m_loop(loop) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_painted && event->type() == QEvent::Paint) {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == m_window) {
-                m_painted = true;
-                QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    QEventLoop& m_loop;
-    bool m_painted = false;
-};
-
 void BM_PageAlone(benchmark::State& state) {
     const PageContent content = pageOneContent();
     if (content.lines.size() != 3) {
@@ -293,14 +247,11 @@ void BM_PageAlone(benchmark::State& state) {
     }
     benchsupport::PeakMemory::reset();
     for (auto _ : state) {
-        QEventLoop loop;
         std::unique_ptr<QWidget> page = plainPage(content);
-        WindowPainted painted(page.get(), loop);
-        QApplication::instance()->installEventFilter(&painted);
+        benchsupport::FirstPaint firstPaint([&](QWidget* window) { return window == page.get(); });
         page->show();
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
-        QApplication::instance()->removeEventFilter(&painted);
+        if (!firstPaint.wait(5000))
+            state.SkipWithError("the page was not painted");
         state.PauseTiming();
         page.reset();
         settle();

@@ -9,12 +9,14 @@
 // Timed: ChooseMaker from the choice in Combo1 until Combo2 holds every model
 // and the events that follow (the model list's update and paint) have been
 // processed; Search from the click of Search until the parts list pages are
-// shown, filled and painted (Car Select hidden). Setting up the other maker
-// before each choice, and closing the pages after each search, are not timed.
+// shown and filled and page 1, in front, has painted (Car Select hidden).
+// Setting up the other maker before each choice, and closing the pages after
+// each search, are not timed.
 //
 //     bench_carlookup [--scale N] [--maker NAME] [benchmark flags]
 #include "bench/support/BenchOptions.h"
 #include "bench/support/BenchReport.h"
+#include "bench/support/FirstPaint.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SampleFolder.h"
 #include "carlookup/CarLookupForms.h"
@@ -31,6 +33,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -154,7 +157,7 @@ void BM_ChooseMaker(benchmark::State& state) {
         settle();
         state.ResumeTiming();
         carSelect().control<forms::ComboBox>("Combo1").setListIndex(index);
-        // The model list's first paint.
+        // The model list hears of its models and is painted anew.
         QCoreApplication::processEvents();
         state.PauseTiming();
         if (models.ListCount() != setting.models)
@@ -170,17 +173,19 @@ void BM_Search(benchmark::State& state) {
     settle();
     benchsupport::PeakMemory::reset();
     for (auto _ : state) {
+        // The clock stops once page 1, in front of the others, has painted: the user can read it from here.
+        benchsupport::FirstPaint pageOne(
+            [](QWidget* window) { return window->objectName() == "PartsList" && window->windowTitle().startsWith("1/"); });
         carSelect().control<forms::CommandButton>("Command2").Click();
-        // The pages' first paint: they are usable from here.
-        QCoreApplication::processEvents();
+        const bool painted = pageOne.wait(5000);
 
         state.PauseTiming();
         const std::vector<forms::Form*> shown = pages();
         long items = 0;
         for (forms::Form* page : shown)
             items += page->control<forms::ListBox>("List1").ListCount();
-        if (long(shown.size()) != setting.classes || items != setting.items || carSelect().Visible())
-            state.SkipWithError("the pages were not shown with every line");
+        if (long(shown.size()) != setting.classes || items != setting.items || carSelect().Visible() || !painted)
+            state.SkipWithError("the pages were not shown and painted with every line");
         if (!shown.empty())
             shown.front()->control<forms::CommandButton>("Command1").Click();
         settle();
