@@ -63,15 +63,15 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-catalog::Database openMaker() {
-    return catalog::DBEngine::Workspaces(0).OpenDatabase(carlookup::Ptn2::makerDatabase(setting.maker));
+catalog::Database openMaker(const QString& maker = setting.maker) {
+    return catalog::DBEngine::Workspaces(0).OpenDatabase(carlookup::Ptn2::makerDatabase(maker));
 }
 
 // The listing's query alone, with the catalogue calls the listing makes: the
 // count, then every model's name and number.
-long modelsAlone() {
-    catalog::Database db = openMaker();
-    catalog::Recordset rows = db.OpenRecordset(carlookup::Ptn2::modelQuery(setting.maker), 2);
+long modelsOf(const QString& maker) {
+    catalog::Database db = openMaker(maker);
+    catalog::Recordset rows = db.OpenRecordset(carlookup::Ptn2::modelQuery(maker), 2);
     long read = 0;
     if (rows.RecordCount() >= 1) {
         rows.MoveFirst();
@@ -123,10 +123,14 @@ int makerIndex(const QString& maker) {
     throw std::runtime_error("no maker " + maker.toStdString() + " in the maker list");
 }
 
+// The maker after the benchmark's maker in the maker list.
+int anotherMakerIndex() {
+    return (makerIndex(setting.maker) + 1) % carSelect().control<forms::ComboBox>("Combo1").ListCount();
+}
+
 // Another maker chosen (its models listed), so that choosing the maker lists its models anew.
 void chooseAnotherMaker() {
-    auto& makers = carSelect().control<forms::ComboBox>("Combo1");
-    makers.setListIndex((makerIndex(setting.maker) + 1) % makers.ListCount());
+    carSelect().control<forms::ComboBox>("Combo1").setListIndex(anotherMakerIndex());
 }
 
 std::vector<forms::Form*> pages() {
@@ -144,6 +148,23 @@ void BM_Alone(benchmark::State& state, long (*queries)(), long rows) {
         if (queries() != rows)
             state.SkipWithError("the queries read another number of rows");
     state.counters["rows"] = double(rows);
+    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+}
+
+// The listing's query alone, each time after the other maker's models have
+// been read untimed, as ChooseMaker lists them before each choice: both start
+// from the same state of the caches.
+void BM_ModelsAlone(benchmark::State& state) {
+    const QString other = carSelect().control<forms::ComboBox>("Combo1").List(anotherMakerIndex());
+    benchsupport::PeakMemory::reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        modelsOf(other);
+        state.ResumeTiming();
+        if (modelsOf(setting.maker) != setting.models)
+            state.SkipWithError("the queries read another number of rows");
+    }
+    state.counters["rows"] = double(setting.models);
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
@@ -258,7 +279,7 @@ int main(int argc, char* argv[]) {
         });
         watchdog.start(200);
         prepare(folder, scale);
-        benchmark::RegisterBenchmark("ModelsAlone", BM_Alone, modelsAlone, setting.models)
+        benchmark::RegisterBenchmark("ModelsAlone", BM_ModelsAlone)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(30);
         benchmark::RegisterBenchmark("ChooseMaker", BM_ChooseMaker)->Unit(benchmark::kMillisecond)->Iterations(30);
