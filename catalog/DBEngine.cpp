@@ -29,6 +29,9 @@ StoredForm storedForm(const std::string& path) {
         cannotOpen(path, "the file does not exist");
     if (fs::is_directory(status))
         cannotOpen(path, "it is a folder, not a database file");
+    // A named pipe, a device or a socket could block the read below for good.
+    if (!fs::is_regular_file(status))
+        cannotOpen(path, "it is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         cannotOpen(path, std::string("the file cannot be read (") + std::strerror(errno) + ")");

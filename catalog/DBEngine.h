@@ -14,7 +14,8 @@ class Workspace {
 public:
     // Opens a catalogue file read-only, whatever its stored form (told apart by
     // its content). The path may be a design path ("C:\..."), mapped through
-    // mapDrivePath. Throws CatalogError for a missing file, a folder, an empty,
+    // mapDrivePath. Throws CatalogError for a missing file, a folder, a named
+    // pipe or another file that is not a regular one, an empty,
     // truncated or damaged file, or a file of another kind.
     Database OpenDatabase(const std::string& path);
 };

@@ -7,12 +7,17 @@
 #include "catalog/SqlTranslator.h"
 #include "catalog/SqliteStatement.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace catalog {
 namespace {
 
 namespace wire = jetwire;
+
+// SQLite's least limit on the parameters of one statement.
+const size_t MaxParameters = 999;
 
 std::string lower(std::string text) {
     for (char& c : text)
@@ -48,6 +53,8 @@ const char* sqlType(std::uint8_t jetType) {
 JetCopy::JetCopy(std::string path, std::uintmax_t fileSize, std::string helper)
     : m_path(std::move(path)), m_fileSize(fileSize), m_helper(std::move(helper)),
       m_memory(SqliteConnection::openMemory(m_path)) {
+    // An index of a large table is sorted in memory, never in a temporary file.
+    m_memory.exec("PRAGMA temp_store = MEMORY");
     JetReaderProcess reader(m_helper, {m_path}, JetReaderProcess::timeoutFor(m_fileSize),
                             "Cannot open the catalogue database " + m_path);
     std::uint8_t frame = reader.byte();
@@ -90,16 +97,44 @@ const TableSchema& JetCopy::table(const std::string& name, SqliteConnection** co
             wanted = &candidate;
     if (!wanted)
         throw CatalogError("Table \"" + name + "\" not found in " + m_path);
-    auto loaded = m_loaded.find(lower(wanted->name));
+    const std::string key = lower(wanted->name);
+    // A table that failed to read fails again at once: this version of the file will not read better.
+    if (const auto failed = m_failed.find(key); failed != m_failed.end())
+        throw CatalogError(failed->second);
+    auto loaded = m_loaded.find(key);
     if (loaded == m_loaded.end()) {
-        load(*wanted);
+        try {
+            load(*wanted);
+        } catch (const CatalogError& error) {
+            m_failed.emplace(key, error.what());
+            throw;
+        }
         auto schema = readTableSchema(m_memory, wanted->name);
         if (!schema)
             throw CatalogError("Table \"" + name + "\" of " + m_path + " could not be copied into memory");
-        loaded = m_loaded.emplace(lower(wanted->name), std::move(*schema)).first;
+        loaded = m_loaded.emplace(key, LoadedTable{std::move(*schema), false}).first;
+    } else if (!loaded->second.indexed) {
+        // The first query on a fresh copy scans the table, which costs less than indexing it
+        // first; from the second query on, the indexes pay for themselves.
+        createIndexes(*wanted);
+        loaded->second.indexed = true;
     }
     *connection = &m_memory;
-    return loaded->second;
+    return loaded->second.schema;
+}
+
+void JetCopy::createIndexes(const Table& table) {
+    for (const TableSpec& spec : catalogTables()) {
+        if (!equalsIgnoringAsciiCase(spec.name, table.name))
+            continue;
+        for (const std::string& index : spec.indexes) {
+            try {
+                m_memory.exec(index);
+            } catch (const CatalogError&) {
+                // A Jet table that lacks a field of the index is still read, only slower.
+            }
+        }
+    }
 }
 
 void JetCopy::load(const Table& table) {
@@ -113,18 +148,6 @@ void JetCopy::load(const Table& table) {
         JetReaderProcess reader(m_helper, {m_path, table.name}, JetReaderProcess::timeoutFor(m_fileSize), what);
         copyRows(table, reader);
         reader.finish();
-        // The indexes our SQLite form gives this table, where its fields are there.
-        for (const TableSpec& spec : catalogTables()) {
-            if (!equalsIgnoringAsciiCase(spec.name, table.name))
-                continue;
-            for (const std::string& index : spec.indexes) {
-                try {
-                    m_memory.exec(index);
-                } catch (const CatalogError&) {
-                    // A Jet table that lacks a field of the index is still read, only slower.
-                }
-            }
-        }
         m_memory.exec("COMMIT");
     } catch (...) {
         try {
@@ -146,30 +169,67 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
     if (columns.size() != table.columns.size())
         reader.malformed("the Jet reader sent " + std::to_string(columns.size()) + " fields, not " +
                          std::to_string(table.columns.size()));
-    std::string insert = "INSERT INTO " + quoteIdentifier(table.name) + " VALUES (";
-    for (size_t i = 0; i < columns.size(); ++i)
-        insert += i ? ", ?" : "?";
-    SqliteStatement statement(m_memory, insert + ")");
-    std::uint64_t rows = 0;
-    while ((frame = reader.byte()) == wire::Row) {
-        for (size_t i = 0; i < columns.size(); ++i) {
+    // Rows go in by the batch, many to one step of a statement, their values
+    // gathered in one buffer that SQLite reads in place.
+    const size_t width = columns.size();
+    const size_t batchRows = std::max<size_t>(1, std::min<size_t>(64, MaxParameters / width));
+    SqliteStatement batch(m_memory, insertStatement(table, batchRows));
+    struct Value {
+        std::uint8_t kind;
+        std::int64_t integer;
+        double real;
+        size_t offset;
+        size_t size;
+    };
+    std::vector<Value> values;
+    values.reserve(batchRows * width);
+    std::string bytes;
+    const auto insert = [&](SqliteStatement& statement) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const Value& value = values[i];
             const int parameter = static_cast<int>(i) + 1;
-            switch (reader.byte()) {
+            switch (value.kind) {
             case wire::Null:
                 statement.bind(parameter, FieldValue::null());
                 break;
             case wire::Integer:
-                statement.bind(parameter, FieldValue::integer(static_cast<std::int64_t>(reader.u64())));
+                statement.bind(parameter, FieldValue::integer(value.integer));
                 break;
             case wire::Real:
-                statement.bind(parameter, FieldValue::real(reader.f64()));
+                statement.bind(parameter, FieldValue::real(value.real));
                 break;
             case wire::Text:
-                statement.bind(parameter, FieldValue::text(reader.str(wire::MaxValueLength)));
+                statement.bindText(parameter, std::string_view(bytes).substr(value.offset, value.size));
                 break;
+            default:
+                statement.bindBlob(parameter, bytes.data() + value.offset, static_cast<int>(value.size));
+                break;
+            }
+        }
+        statement.step();
+        statement.reset();
+        values.clear();
+        bytes.clear();
+    };
+    std::uint64_t rows = 0;
+    while ((frame = reader.byte()) == wire::Row) {
+        for (size_t i = 0; i < width; ++i) {
+            Value value{reader.byte(), 0, 0, 0, 0};
+            switch (value.kind) {
+            case wire::Null:
+                break;
+            case wire::Integer:
+                value.integer = static_cast<std::int64_t>(reader.u64());
+                break;
+            case wire::Real:
+                value.real = reader.f64();
+                break;
+            case wire::Text:
             case wire::Bytes: {
-                const std::string bytes = reader.str(wire::MaxValueLength);
-                statement.bindBlob(parameter, bytes.data(), static_cast<int>(bytes.size()));
+                const std::string_view data = reader.view(wire::MaxValueLength);
+                value.offset = bytes.size();
+                value.size = data.size();
+                bytes += data;
                 break;
             }
             case wire::Failure:
@@ -177,10 +237,15 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
             default:
                 reader.malformed("the Jet reader sent a value of an unknown kind");
             }
+            values.push_back(value);
         }
-        statement.step();
-        statement.reset();
         ++rows;
+        if (values.size() == batchRows * width)
+            insert(batch);
+    }
+    if (!values.empty()) {
+        SqliteStatement rest(m_memory, insertStatement(table, values.size() / width));
+        insert(rest);
     }
     if (frame == wire::Failure)
         reader.failureFrame();
@@ -188,6 +253,17 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
         reader.malformed("the Jet reader sent an unknown part among the rows");
     if (reader.u64() != rows)
         reader.malformed("the Jet reader's row count differs from the rows it sent");
+}
+
+std::string JetCopy::insertStatement(const Table& table, size_t rows) {
+    std::string row = "(";
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        row += i ? ", ?" : "?";
+    row += ")";
+    std::string insert = "INSERT INTO " + quoteIdentifier(table.name) + " VALUES ";
+    for (size_t i = 0; i < rows; ++i)
+        insert += (i ? ", " : "") + row;
+    return insert;
 }
 
 std::string JetCopy::typeName(const Column& column) const {

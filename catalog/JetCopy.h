@@ -1,7 +1,8 @@
 // The in-memory SQLite copy of one version of a Jet file. The file's
 // catalogue is read when the copy is made; each table is read once, when a
 // query first needs it, through the Jet reader helper, and gets the indexes
-// that our SQLite form gives a catalogue table of that name.
+// that our SQLite form gives a catalogue table of that name when a second
+// query needs it. A table that failed to read fails again at once.
 //
 // Errors: throws CatalogError naming the file, the table and what went wrong.
 #pragma once
@@ -40,9 +41,17 @@ private:
         std::vector<Column> columns;
     };
 
+    struct LoadedTable {
+        TableSchema schema;
+        bool indexed = false;
+    };
+
     static std::vector<Column> readColumns(JetReaderProcess& reader);
+    static std::string insertStatement(const Table& table, size_t rows);
     void load(const Table& table);
     void copyRows(const Table& table, JetReaderProcess& reader);
+    // The indexes our SQLite form gives a table of that name, where its fields are there.
+    void createIndexes(const Table& table);
     std::string typeName(const Column& column) const;
 
     std::string m_path;
@@ -52,7 +61,9 @@ private:
     std::vector<Table> m_tables;
     SqliteConnection m_memory;
     // By the stored table name in lower case.
-    std::map<std::string, TableSchema> m_loaded;
+    std::map<std::string, LoadedTable> m_loaded;
+    // The description of a table's failed read, by the same key.
+    std::map<std::string, std::string> m_failed;
 };
 
 } // namespace catalog

@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogError.h"
 #include "catalog/JetWire.h"
+#include "catalog/PaintingWait.h"
 #include "catalog/ProgramLocation.h"
 
 #include <QByteArray>
@@ -81,8 +82,9 @@ public:
                 m_buffer += rest;
                 continue;
             }
-            m_process.waitForReadyRead(static_cast<int>(std::min<long long>(left.count(), 250)));
+            m_process.waitForReadyRead(static_cast<int>(std::min<long long>(left.count(), WaitSlice)));
             m_buffer += m_process.readAllStandardOutput();
+            m_painting.paint();
         }
         const char* data = m_buffer.constData() + m_position;
         m_position += count;
@@ -92,16 +94,23 @@ public:
     void finish() {
         if (static_cast<size_t>(m_buffer.size()) != m_position)
             fail("the Jet reader sent more than its answer");
-        const auto left = remaining();
-        if (!m_process.waitForFinished(static_cast<int>(std::max<long long>(left.count(), 1))))
-            fail("the Jet reader did not finish within its time bound");
+        while (m_process.state() != QProcess::NotRunning) {
+            if (remaining().count() == 0)
+                fail("the Jet reader did not finish within its time bound");
+            m_process.waitForFinished(static_cast<int>(std::min<long long>(remaining().count() + 1, WaitSlice)));
+            m_painting.paint();
+        }
         if (!m_process.readAllStandardOutput().isEmpty())
             fail("the Jet reader sent more than its answer");
         if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
             fail(exitDescription());
     }
 
+    // How long one wait for the helper lasts before the windows may repaint.
+    static constexpr long long WaitSlice = 25;
+
     QProcess m_process;
+    PaintingWait m_painting;
     QByteArray m_buffer;
     size_t m_position = 0;
     std::string m_description;
@@ -138,9 +147,10 @@ std::string JetReaderProcess::helperPath() {
 }
 
 std::chrono::milliseconds JetReaderProcess::timeoutFor(std::uintmax_t fileSize) {
-    // Five seconds for any file, two more per MiB: far above what a sound
-    // file of that size takes, far below what a user would wait.
-    return std::chrono::milliseconds(5000 + static_cast<long long>(fileSize / (1 << 20)) * 2000);
+    // Half a second for any file and 400 ms more per MiB: a damaged file under
+    // 1 MiB is reported within a second, while a sound one reads in a small
+    // part of its bound (the 55 MB file of a million rows in about one second of 22).
+    return std::chrono::milliseconds(500 + static_cast<long long>(fileSize * 400 / (1 << 20)));
 }
 
 std::uint8_t JetReaderProcess::byte() {
@@ -168,11 +178,14 @@ double JetReaderProcess::f64() {
 }
 
 std::string JetReaderProcess::str(std::uint32_t maxLength) {
+    return std::string(view(maxLength));
+}
+
+std::string_view JetReaderProcess::view(std::uint32_t maxLength) {
     const std::uint32_t length = u32();
     if (length > maxLength)
         malformed("the Jet reader sent a value of " + std::to_string(length) + " bytes");
-    const char* data = m_impl->need(length);
-    return std::string(data, length);
+    return std::string_view(m_impl->need(length), length);
 }
 
 void JetReaderProcess::failureFrame() {

@@ -1,7 +1,8 @@
 // One run of the Jet reader helper (vexorin-jet-reader, found from the
 // running executable's folder) and the reading of its stream (see JetWire.h), with a
 // time bound on the whole run: a helper that overruns is killed, and one that
-// dies or sends malformed data is a failure, never a hang.
+// dies or sends malformed data is a failure, never a hang. While it waits for
+// the helper, the program's windows keep painting (see PaintingWait).
 //
 // Errors: every read throws CatalogError naming the file and what went wrong.
 #pragma once
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace catalog {
@@ -38,6 +40,8 @@ public:
     double f64();
     // A length-prefixed string of at most maxLength bytes.
     std::string str(std::uint32_t maxLength);
+    // The same, in the stream's buffer: valid until the next read.
+    std::string_view view(std::uint32_t maxLength);
     // Reads the failure frame's description and throws it.
     [[noreturn]] void failureFrame();
     // Expects the end of the stream and a clean exit.

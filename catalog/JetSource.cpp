@@ -16,6 +16,8 @@ struct CachedCopy {
     std::uintmax_t size = 0;
     fs::file_time_type modified;
     std::shared_ptr<JetCopy> copy;
+    // Why this version could not be read, when it could not.
+    std::string failure;
 };
 
 // The program has one thread: the cache needs no lock.
@@ -33,12 +35,19 @@ JetSource::JetSource(const std::string& path) {
     if (error)
         throw CatalogError("Cannot open the catalogue database " + path + ": " + error.message());
     CachedCopy& cached = cache()[path];
-    if (!cached.copy || cached.size != size || cached.modified != modified) {
+    const bool sameVersion = cached.size == size && cached.modified == modified;
+    // A version that failed to read fails again at once: reading it again would only fail again, later.
+    if (sameVersion && !cached.failure.empty())
+        throw CatalogError(cached.failure);
+    if (!cached.copy || !sameVersion) {
         // A new version replaces the old copy; Databases still open on the old one keep it alive.
-        cached.copy.reset();
-        cached.copy = std::make_shared<JetCopy>(path, size, JetReaderProcess::helperPath());
-        cached.size = size;
-        cached.modified = modified;
+        cached = CachedCopy{size, modified, nullptr, {}};
+        try {
+            cached.copy = std::make_shared<JetCopy>(path, size, JetReaderProcess::helperPath());
+        } catch (const CatalogError& error) {
+            cached.failure = error.what();
+            throw;
+        }
     }
     m_copy = cached.copy;
 }

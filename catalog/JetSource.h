@@ -1,6 +1,7 @@
 // The rows of an original Jet file, read from its in-memory copy. Copies are
 // kept for the life of the program, one per file version (path, size and
-// modification time), so that repeated lookups cost no re-read.
+// modification time), so that repeated lookups cost no re-read; so is the
+// failure of a version that could not be read, so that it fails at once.
 //
 // Errors: throws CatalogError naming the file, the table and what went wrong.
 #pragma once

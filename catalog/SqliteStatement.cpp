@@ -57,6 +57,11 @@ void SqliteStatement::bindBlob(int index, const void* data, int size) {
         fail("Cannot bind a query parameter");
 }
 
+void SqliteStatement::bindText(int index, std::string_view text) {
+    if (sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
+        fail("Cannot bind a query parameter");
+}
+
 bool SqliteStatement::step() {
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)

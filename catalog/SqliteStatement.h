@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct sqlite3_stmt;
 
@@ -28,6 +29,9 @@ public:
     // Parameters count from 1.
     void bind(int index, const FieldValue& value);
     void bindBlob(int index, const void* data, int size);
+    // The text is not copied: it must stay in place and unchanged until the
+    // statement has run with it and the parameter is bound anew.
+    void bindText(int index, std::string_view text);
     // True when a row is ready, false when the statement is done.
     bool step();
     void reset();

@@ -11,6 +11,7 @@ VEXORIN_PACKAGES=(
     libsqlite3-dev sqlite3
     mdbtools mdbtools-dev libglib2.0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth
     desktop-file-utils appstream dpkg-dev xdg-utils

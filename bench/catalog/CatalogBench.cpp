@@ -1,16 +1,25 @@
 // The catalogue layer against the raw SQLite C API on a generated PartsMaster
 // of 1,000,000 rows (indexed on PartsNo), in the same run: a prefix Like of
-// about 100 rows, and the whole table stepped through. Also the first and a
-// repeated query on the largest Jet file of the shared test data. Prints each
-// ratio of ours to the raw API at the end (medians with repetitions, also with
-// --benchmark_report_aggregates_only); the goal is at most 1.3. Each lookup
-// reports the peak resident memory of its run.
+// about 100 rows, and the whole table stepped through; the goal for the ratio
+// of ours to the raw API is at most 1.3. Each lookup reports the peak resident
+// memory of its run; the ratios are medians with repetitions, also with
+// --benchmark_report_aggregates_only.
 //
 // Timed: one lookup as the bearing list makes it, from the query to the last
 // field of the last row read as text, on an open database. Both sides do the
 // same work with statements prepared once and kept: a filtered query is read in
 // one pass into a store that gives the count, then every row of the store is
 // read; a whole table is counted by a count(*), then stepped through.
+//
+// Also the million-row Jet file of the shared test data (unpacked into the
+// bench's folder): the first parts-number search on it as a whole process of
+// the catalogue tool beside mdb-export of the same table and beside the same
+// search on the file converted to our SQLite form; and a repeated search in
+// one process beside the same on our form. The ratios are printed at the end.
+// A loaded machine disturbs elapsed times: compare medians,
+//
+//     catalog_bench --benchmark_filter='Jet|Mdb|SqliteForm' --benchmark_repetitions=5
+//                   --benchmark_enable_random_interleaving=true          (one command)
 //
 //     catalog_bench [benchmark flags]
 //
@@ -34,10 +43,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -257,69 +269,182 @@ void FullScanRaw(benchmark::State& state) {
     sqlite3_close(db);
 }
 
-fs::path largestJetFile() {
-    fs::path largest;
-    std::error_code error;
-    for (fs::directory_iterator it(fs::path(VEXORIN_TESTDATA) / "jet", error), end; !error && it != end; ++it)
-        if (it->path().extension() == ".mdb" && (largest.empty() || it->file_size() > fs::file_size(largest)))
-            largest = it->path();
-    return largest;
+// The million-row Jet file of the shared test data, unpacked once into the
+// bench's folder, and the same table in our SQLite form beside it.
+struct MillionRows {
+    fs::path jet;
+    fs::path sqlite;
+    std::string failure;
+};
+
+int run(const std::string& command) {
+    return std::system((command + " > /dev/null 2>&1").c_str());
 }
 
-std::string firstTable(catalog::Database& db) {
-    return "SELECT * From [" + db.tables().front().name + "]";
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
 }
 
-// Each iteration reads a fresh copy, so that no earlier read can serve it.
+const MillionRows& millionRows() {
+    static const MillionRows files = [] {
+        MillionRows made;
+        const fs::path packed = fs::path(VEXORIN_TESTDATA) / "jet" / "large" / "PartsNo-1M.mdb.xz";
+        if (!fs::exists(packed)) {
+            made.failure = "the million-row Jet file is not in the shared test data";
+            return made;
+        }
+        made.jet = catalogue().folder() / "PartsNo-1M.mdb";
+        made.sqlite = catalogue().folder() / "PartsNo-1M.sqlite";
+        if (std::system(("xz -dc " + quoted(packed.string()) + " > " + quoted(made.jet.string())).c_str()) != 0)
+            made.failure = "xz cannot unpack " + packed.string();
+        else if (run(quoted(VEXORIN_CATALOG_TOOL) + " convert " + quoted(made.jet.string()) + " " +
+                     quoted(made.sqlite.string())) != 0)
+            made.failure = "the catalogue tool cannot convert " + made.jet.string();
+        return made;
+    }();
+    return files;
+}
+
+// The parts-number search of about a hundred rows, as the search form words it.
+const std::string JetQuery = R"(SELECT * From PartsMaster WHERE PartsNo Like "90369-070*")";
+
+// The processor time, user and system, of every process that this one started
+// and waited for, with all that they started and waited for in turn.
+double childrenProcessorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+const char* const TreeProcessorTime = "tree_cpu_ms";
+
+// A whole process per iteration, from its start to its last line: the first
+// answer from a file that no earlier search of that process has read.
+void timeProcess(benchmark::State& state, const std::function<std::string(const MillionRows&)>& command) {
+    const MillionRows& files = millionRows();
+    if (!files.failure.empty()) {
+        state.SkipWithError(files.failure.c_str());
+        return;
+    }
+    const std::string line = command(files);
+    const double before = childrenProcessorMs();
+    for (auto _ : state)
+        if (run(line) != 0) {
+            state.SkipWithError(("failed: " + line).c_str());
+            return;
+        }
+    state.counters[TreeProcessorTime] =
+        benchmark::Counter(childrenProcessorMs() - before, benchmark::Counter::kAvgIterations);
+}
+
 void JetFirstQuery(benchmark::State& state) {
-    const fs::path source = largestJetFile();
-    if (source.empty()) {
-        state.SkipWithError("no Jet test files");
+    timeProcess(state, [](const MillionRows& files) {
+        return quoted(VEXORIN_CATALOG_TOOL) + " query " + quoted(files.jet.string()) + " " + quoted(JetQuery);
+    });
+}
+void MdbExportOfTheTable(benchmark::State& state) {
+    if (run("command -v mdb-export") != 0) {
+        state.SkipWithError("mdb-export is not installed");
         return;
     }
-    static int copy = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path file = catalogue().folder() / ("jet-" + std::to_string(copy++) + ".mdb");
-        fs::copy_file(source, file);
-        state.ResumeTiming();
-        catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(file.string());
-        catalog::Recordset rs = db.OpenRecordset(firstTable(db), 2);
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
+    timeProcess(state,
+                [](const MillionRows& files) { return "mdb-export " + quoted(files.jet.string()) + " PartsMaster"; });
+}
+void SqliteFormFirstQuery(benchmark::State& state) {
+    timeProcess(state, [](const MillionRows& files) {
+        return quoted(VEXORIN_CATALOG_TOOL) + " query " + quoted(files.sqlite.string()) + " " + quoted(JetQuery);
+    });
 }
 
-void JetRepeatedQuery(benchmark::State& state) {
-    const fs::path source = largestJetFile();
-    if (source.empty()) {
-        state.SkipWithError("no Jet test files");
+// A repeated search in one process, on a file unchanged since an earlier search.
+void repeatedQuery(benchmark::State& state, fs::path MillionRows::*form) {
+    const MillionRows& files = millionRows();
+    if (!files.failure.empty()) {
+        state.SkipWithError(files.failure.c_str());
         return;
     }
-    {
-        catalog::Database first = catalog::DBEngine::Workspaces(0).OpenDatabase(source.string());
-        first.OpenRecordset(firstTable(first), 2);
-    }
-    for (auto _ : state) {
-        catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(source.string());
-        catalog::Recordset rs = db.OpenRecordset(firstTable(db), 2);
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
+    const std::string file = (files.*form).string();
+    const auto search = [&file] {
+        catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(file);
+        return lookupOurs(db, JetQuery);
+    };
+    // The first search reads the file; the one after it makes the indexes a repeated search uses.
+    search();
+    timeLookups(state, search);
+}
+void JetRepeatedQuery(benchmark::State& state) {
+    repeatedQuery(state, &MillionRows::jet);
+}
+void SqliteFormRepeatedQuery(benchmark::State& state) {
+    repeatedQuery(state, &MillionRows::sqlite);
 }
 
 BENCHMARK(PrefixLikeRaw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrefixLikeOurs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullScanRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScanOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(JetFirstQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(MdbExportOfTheTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(JetFirstQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SqliteFormFirstQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JetRepeatedQuery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SqliteFormRepeatedQuery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// The ratios of elapsed times, and for the whole processes also the ratio of
+// the processor time of their process trees (the Jet reader helper included),
+// which a loaded machine disturbs less.
+class CatalogReport : public benchsupport::BenchReport {
+public:
+    using BenchReport::BenchReport;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        BenchReport::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto counter = run.counters.find(TreeProcessorTime);
+            if (run.error_occurred || counter == run.counters.end())
+                continue;
+            if (run.run_type == Run::RT_Iteration && !m_medians.contains(run.run_name.function_name))
+                m_times[run.run_name.function_name] = counter->second.value;
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = counter->second.value;
+        }
+    }
+
+    void Finalize() override {
+        BenchReport::Finalize();
+        const auto time = [this](const std::string& name) {
+            const auto median = m_medians.find(name);
+            const auto single = m_times.find(name);
+            return median != m_medians.end() ? median->second : single != m_times.end() ? single->second : 0.0;
+        };
+        const double jet = time("JetFirstQuery");
+        const double export_ = time("MdbExportOfTheTable");
+        if (jet > 0 && export_ > 0)
+            GetOutputStream() << "ratio JetFirstQuery to MdbExportOfTheTable: " << jet / export_
+                              << " processor of the process trees\n";
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
+};
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchsupport::BenchReport reporter({{"PrefixLikeOurs", {"PrefixLikeRaw"}, "goal: at most 1.3"},
-                                        {"FullScanOurs", {"FullScanRaw"}, "goal: at most 1.3"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // A process's time is its elapsed time: the processor time of the bench itself says nothing of it.
+    CatalogReport report({
+        {"PrefixLikeOurs", {"PrefixLikeRaw"}, "goal: at most 1.3"},
+        {"FullScanOurs", {"FullScanRaw"}, "goal: at most 1.3"},
+        {"JetFirstQuery", {"MdbExportOfTheTable"}, "goal: at most 1.5, aim 1.0", false},
+        {"JetFirstQuery", {"SqliteFormFirstQuery"}, "", false},
+        {"JetRepeatedQuery", {"SqliteFormRepeatedQuery"}, "goal: about 1.0"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "catalog/jetreader/MdbFile.h"
 
 #include "catalog/JetWire.h"
+#include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
 #include "catalog/jetreader/WireWriter.h"
 
@@ -8,6 +9,8 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -63,17 +66,11 @@ public:
         // unless told otherwise: reopen telling it the file's own code page.
         if (IS_JET3(m_mdb) && codePage() != 1252 && !g_getenv("MDB_JET3_CHARSET")) {
             const std::string charset = "CP" + std::to_string(codePage());
-            mdb_close(m_mdb);
-            m_mdb = nullptr;
+            m_mdb.reset();
             g_setenv("MDB_JET3_CHARSET", charset.c_str(), TRUE);
             open();
         }
         m_text = std::make_unique<JetText>(!IS_JET3(m_mdb), codePage());
-    }
-
-    ~Impl() {
-        if (m_mdb)
-            mdb_close(m_mdb);
     }
 
     unsigned codePage() const { return m_mdb->f->code_page == 0 ? 1252 : m_mdb->f->code_page; }
@@ -105,35 +102,77 @@ public:
             throw std::runtime_error("cannot read the fields of table " + name);
         out.byte(wire::Columns);
         writeColumns(table.get(), out);
-        mdb_rewind_table(table.get());
-        std::vector<MdbField> fields(table->num_cols + 1);
-        std::uint64_t count = 0;
-        while (mdb_fetch_row(table.get())) {
-            int start = 0;
-            size_t size = 0;
-            if (mdb_find_row(m_mdb, static_cast<int>(table->cur_row) - 1, &start, &size) != 0)
-                throw std::runtime_error("cannot locate row " + std::to_string(count + 1) + " of table " + name);
-            const int cracked = mdb_crack_row(table.get(), start, size, fields.data());
-            if (cracked < static_cast<int>(table->num_cols))
-                throw std::runtime_error("row " + std::to_string(count + 1) + " of table " + name + " is damaged");
-            out.byte(wire::Row);
-            for (unsigned i = 0; i < table->num_cols; ++i)
-                writeValue(columnAt(table.get(), i), fields[i], out);
-            ++count;
+
+        std::vector<JetRowWalker::Column> layout;
+        for (unsigned i = 0; i < table->num_cols; ++i) {
+            const MdbColumn* column = columnAt(table.get(), i);
+            layout.push_back({column->name, static_cast<unsigned>(column->col_num), column->is_fixed != 0,
+                              static_cast<unsigned>(column->fixed_offset), column->var_col_num,
+                              static_cast<unsigned>(column->col_size)});
         }
-        out.byte(wire::End);
-        out.u64(count);
+        PageFile pages(m_path);
+        JetRowWalker walker(
+            !IS_JET3(m_mdb), [&pages](std::uint32_t page, unsigned char* into) { return pages.read(page, into); },
+            static_cast<std::uint32_t>(found->table_pg), std::move(layout));
+        pages.setPageSize(walker.pageSize());
+        try {
+            const std::uint64_t count = walker.walk(dataPages(table.get(), pages.pageCount()), [&](const auto& fields) {
+                out.byte(wire::Row);
+                for (unsigned i = 0; i < table->num_cols; ++i)
+                    writeValue(columnAt(table.get(), i), fields[i], walker, out);
+            });
+            out.byte(wire::End);
+            out.u64(count);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("table " + name + ": " + error.what());
+        }
     }
 
 private:
+    struct MdbClose {
+        void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
+    };
+
+    // Pages read straight from the file, so that any page can be reached at any time.
+    class PageFile {
+    public:
+        explicit PageFile(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {
+            if (!m_file)
+                throw std::runtime_error("the file cannot be opened for reading");
+            std::fseek(m_file.get(), 0, SEEK_END);
+            m_size = static_cast<std::uint64_t>(std::max(0L, std::ftell(m_file.get())));
+        }
+        void setPageSize(size_t size) { m_pageSize = size; }
+        std::uint32_t pageCount() const { return static_cast<std::uint32_t>(m_size / m_pageSize); }
+        bool read(std::uint32_t page, unsigned char* into) {
+            if (page >= pageCount())
+                return false;
+            const auto at = static_cast<std::uint64_t>(page) * m_pageSize;
+            if (at != m_position && std::fseek(m_file.get(), static_cast<long>(at), SEEK_SET) != 0)
+                return false;
+            const bool whole = std::fread(into, 1, m_pageSize, m_file.get()) == m_pageSize;
+            m_position = whole ? at + m_pageSize : ~std::uint64_t{0};
+            return whole;
+        }
+
+    private:
+        struct Close {
+            void operator()(std::FILE* file) const { std::fclose(file); }
+        };
+        std::unique_ptr<std::FILE, Close> m_file;
+        std::uint64_t m_size = 0;
+        std::uint64_t m_position = 0;
+        size_t m_pageSize = 4096;
+    };
+
     void open() {
-        m_mdb = mdb_open(m_path.c_str(), MDB_NOFLAGS);
+        m_mdb.reset(mdb_open(m_path.c_str(), MDB_NOFLAGS));
         if (!m_mdb)
             throw std::runtime_error("libmdb cannot open the file");
     }
 
     std::vector<MdbCatalogEntry*> userTables() {
-        if (!mdb_read_catalog(m_mdb, MDB_TABLE))
+        if (!mdb_read_catalog(m_mdb.get(), MDB_TABLE))
             throw std::runtime_error("cannot read the file's catalogue of tables");
         std::vector<MdbCatalogEntry*> tables;
         for (unsigned i = 0; i < m_mdb->num_catalog; ++i) {
@@ -144,63 +183,47 @@ private:
         return tables;
     }
 
+    // The table's pages by its usage map, in file order; every page of the
+    // file where the map is of a kind libmdb does not know (the walker passes
+    // over pages of other tables).
+    std::vector<std::uint32_t> dataPages(MdbTableDef* table, std::uint32_t pageCount) {
+        std::vector<std::uint32_t> pages;
+        std::uint32_t page = 0;
+        for (;;) {
+            const gint32 next =
+                mdb_map_find_next(m_mdb.get(), table->usage_map, static_cast<unsigned>(table->map_sz), page);
+            if (next < 0) {
+                pages.clear();
+                for (std::uint32_t all = 1; all < pageCount; ++all)
+                    pages.push_back(all);
+                return pages;
+            }
+            // The map is read in ascending order: anything else ends it.
+            if (next == 0 || static_cast<std::uint32_t>(next) <= page || static_cast<std::uint32_t>(next) >= pageCount)
+                return pages;
+            page = static_cast<std::uint32_t>(next);
+            pages.push_back(page);
+        }
+    }
+
     [[noreturn]] void damaged(const MdbColumn* column) const {
         throw std::runtime_error(std::string("a value of field ") + column->name + " is damaged");
     }
 
-    // A memo or OLE value: inline in the row, on one page, or a chain of pages.
-    std::string longValue(const MdbColumn* column, const unsigned char* field, size_t size) {
-        if (size < MDB_MEMO_OVERHEAD)
-            damaged(column);
-        const std::uint32_t header = le32(field);
-        const size_t length = header & 0x3FFFFFFF;
-        std::uint32_t pageRow = le32(field + 4);
-        std::string data;
-        if (header & 0x80000000) {
-            if (length > size - MDB_MEMO_OVERHEAD)
-                damaged(column);
-            data.assign(reinterpret_cast<const char*>(field + MDB_MEMO_OVERHEAD), length);
-            return data;
-        }
-        const bool singlePage = header & 0x40000000;
-        // A chain cannot have more links than the file has pages.
-        for (int links = 0; data.size() < length; ++links) {
-            void* buffer = nullptr;
-            int offset = 0;
-            size_t rowSize = 0;
-            if (links > 1 << 22 || mdb_find_pg_row(m_mdb, static_cast<int>(pageRow), &buffer, &offset, &rowSize) != 0)
-                damaged(column);
-            const auto* row = static_cast<const unsigned char*>(buffer) + offset;
-            if (singlePage) {
-                data.assign(reinterpret_cast<const char*>(row), std::min(rowSize, length));
-                break;
-            }
-            if (rowSize < 4)
-                damaged(column);
-            pageRow = le32(row);
-            data.append(reinterpret_cast<const char*>(row + 4), std::min(rowSize - 4, length - data.size()));
-            if (pageRow == 0)
-                break;
-        }
-        if (data.size() != length)
-            damaged(column);
-        return data;
-    }
-
-    void writeValue(const MdbColumn* column, const MdbField& field, WireWriter& out) {
+    void writeValue(const MdbColumn* column, const JetRowWalker::Field& field, JetRowWalker& walker, WireWriter& out) {
         const int type = column->col_type;
         if (type == MDB_BOOL) {
             // A yes/no field lives in the null mask: set is yes.
             out.byte(wire::Integer);
-            out.u64(field.is_null ? 0 : 1);
+            out.u64(field.null ? 0 : 1);
             return;
         }
-        if (field.is_null) {
+        if (field.null) {
             out.byte(wire::Null);
             return;
         }
-        const auto* p = static_cast<const unsigned char*>(field.value);
-        const auto size = static_cast<size_t>(field.siz);
+        const unsigned char* p = field.data;
+        const size_t size = field.size;
         const auto need = [&](size_t bytes) {
             if (size < bytes)
                 damaged(column);
@@ -214,7 +237,8 @@ private:
         case MDB_INT:
             need(2);
             out.byte(wire::Integer);
-            out.u64(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p[0] | (p[1] << 8)))));
+            out.u64(
+                static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p[0] | (p[1] << 8)))));
             return;
         case MDB_LONGINT:
         case MDB_COMPLEX:
@@ -264,28 +288,30 @@ private:
             out.str(m_text->decode(p, size));
             return;
         case MDB_MEMO: {
-            const std::string raw = longValue(column, p, size);
+            const std::string raw = walker.longValue(field, column->name);
             out.byte(wire::Text);
             out.str(m_text->decode(reinterpret_cast<const unsigned char*>(raw.data()), raw.size()));
             return;
         }
         case MDB_OLE: {
-            const std::string raw = longValue(column, p, size);
+            const std::string raw = walker.longValue(field, column->name);
             out.byte(wire::Bytes);
             out.str(raw);
             return;
         }
         case MDB_REPID: {
             need(16);
-            std::unique_ptr<char, GFree> text(mdb_uuid_to_string(m_mdb->pg_buf, field.start));
+            std::unique_ptr<char, GFree> text(mdb_uuid_to_string(p, 0));
             out.byte(wire::Text);
             out.str(text ? text.get() : "");
             return;
         }
         case MDB_NUMERIC: {
             need(17);
+            // libmdb formats a numeric value only from its page buffer, which the walker leaves unused.
+            std::memcpy(m_mdb->pg_buf, p, 17);
             std::unique_ptr<char, GFree> text(
-                mdb_numeric_to_string(m_mdb, field.start, column->col_scale, column->col_prec));
+                mdb_numeric_to_string(m_mdb.get(), 0, column->col_scale, column->col_prec));
             out.byte(wire::Text);
             out.str(text ? text.get() : "");
             return;
@@ -298,7 +324,7 @@ private:
     }
 
     std::string m_path;
-    MdbHandle* m_mdb = nullptr;
+    std::unique_ptr<MdbHandle, MdbClose> m_mdb;
     std::unique_ptr<JetText> m_text;
 };
 

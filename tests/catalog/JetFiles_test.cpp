@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -153,6 +154,36 @@ TEST(JetFiles, EveryTableReadsAsMdbExportPrintsIt) {
     EXPECT_GE(tablesCompared, 10);
 }
 
+// Files whose rows were moved by updates or written before a field was added,
+// against their writer's own listing (a header line, tab-separated fields, \\N for Null).
+TEST(JetFiles, MovedRowsAndAddedFieldsReadAsTheirWriterListsThem) {
+    SKIP_WITHOUT_TESTDATA();
+    for (const char* name : {"movedRowsV2000", "addedFieldV2003"}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = jetFolder() / "overflow";
+        std::ifstream listing(folder / (std::string(name) + ".PartsMaster.tsv"));
+        ASSERT_TRUE(listing) << "no listing beside " << name;
+        std::vector<std::string> expected;
+        for (std::string line; std::getline(listing, line);)
+            expected.push_back(line);
+        catalog::Database db =
+            catalog::DBEngine::Workspaces(0).OpenDatabase((folder / (std::string(name) + ".mdb")).string());
+        catalog::Recordset rs = db.OpenRecordset("SELECT * From PartsMaster", 2);
+        ASSERT_EQ(rs.RecordCount(), static_cast<long>(expected.size()) - 1);
+        for (size_t row = 1; row < expected.size(); ++row, rs.MoveNext()) {
+            ASSERT_FALSE(rs.Eof());
+            std::string line;
+            const char* separator = "";
+            for (const char* field : {"PartsNo", "BearingNo", "OtherMk"}) {
+                const catalog::FieldValue value = rs.Fields(field);
+                line += separator + (value.isNull() ? std::string("\\N") : value.toText());
+                separator = "\t";
+            }
+            EXPECT_EQ(line, expected[row]) << "row " << row;
+        }
+    }
+}
+
 TEST(JetFiles, NullIsToldFromTextAndLongMemosComeWhole) {
     SKIP_WITHOUT_TESTDATA();
     catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase((jetFolder() / "test2V1997.mdb").string());
@@ -162,20 +193,35 @@ TEST(JetFiles, NullIsToldFromTextAndLongMemosComeWhole) {
     EXPECT_GT(rs.Fields("PROJ_PROP_AUTHOR").toText().size(), 300u);
 }
 
-TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBound) {
+// The damaged file makes libmdb loop: the open fails once its time bound is
+// out, and fails again at once while the file is unchanged.
+TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBoundAndThenAtOnce) {
     SKIP_WITHOUT_TESTDATA();
-    const fs::path damaged = jetFolder() / "damaged" / "catalog-loop.mdb";
+    const cattest::TempFolder folder;
+    const fs::path damaged = folder.path() / "catalog-loop.mdb";
+    fs::copy_file(jetFolder() / "damaged" / "catalog-loop.mdb", damaged);
     const auto bound = catalog::JetReaderProcess::timeoutFor(fs::file_size(damaged));
-    const auto started = std::chrono::steady_clock::now();
-    try {
-        catalog::DBEngine::Workspaces(0).OpenDatabase(damaged.string());
-        FAIL() << "the damaged file opened";
-    } catch (const catalog::CatalogError& error) {
-        EXPECT_NE(std::string(error.what()).find("catalog-loop.mdb"), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("did not finish"), std::string::npos) << error.what();
-    }
+    EXPECT_LE(bound, std::chrono::seconds(1)) << "a file under 1 MiB";
+    const auto failure = [&damaged] {
+        try {
+            catalog::DBEngine::Workspaces(0).OpenDatabase(damaged.string());
+            ADD_FAILURE() << "the damaged file opened";
+        } catch (const catalog::CatalogError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    auto started = std::chrono::steady_clock::now();
+    const std::string first = failure();
+    EXPECT_NE(first.find("catalog-loop.mdb"), std::string::npos) << first;
+    EXPECT_NE(first.find("did not finish"), std::string::npos) << first;
     // Not a timing check: a bound that is not kept shows as a wait far beyond it.
     EXPECT_LT(std::chrono::steady_clock::now() - started, bound + std::chrono::seconds(20));
+
+    // Reading it again would take the whole bound once more.
+    started = std::chrono::steady_clock::now();
+    EXPECT_EQ(failure(), first);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, bound);
 }
 
 TEST(JetFiles, ReadingWritesNothingBesideTheFile) {

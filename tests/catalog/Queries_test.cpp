@@ -16,6 +16,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using catalog::CatalogError;
 using catalog::DBEngine;
 using testsupport::CatalogFolder;
@@ -192,6 +194,8 @@ TEST(Queries, EveryUnreadableFileFailsTheOpen) {
          }, "Tessik-BAD.MDB"},
         {"truncated Jet", [](const fs::path& p) { std::ofstream{p} << std::string(4, '\0') << "Standard Jet DB"; },
          "Tessik-BAD.MDB"},
+        // Reading a named pipe would wait for a writer for good.
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);

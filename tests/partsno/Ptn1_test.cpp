@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace partsnotest {
 namespace {
 
@@ -98,6 +100,12 @@ std::vector<SearchCase> searchCases() {
          {"DataBase not Open", "DataBase not Open", "DataBase not Open", "Data not Found"}},
         {"UnreadableDatabase",
          [](const CatalogFolder& folder) { std::ofstream(folder.dataDir() / "PartsNo.MDB") << "not a catalogue"; },
+         "12345",
+         {},
+         {"DataBase not Open", "DataBase not Open", "DataBase not Open", "Data not Found"}},
+        // Reading a named pipe would wait for a writer for good: the open fails at once.
+        {"NamedPipeInPlaceOfTheDatabase",
+         [](const CatalogFolder& folder) { mkfifo((folder.dataDir() / "PartsNo.MDB").c_str(), 0600); },
          "12345",
          {},
          {"DataBase not Open", "DataBase not Open", "DataBase not Open", "Data not Found"}},
