@@ -13,6 +13,10 @@
 // Setting up the other maker before each choice, and closing the pages after
 // each search, are not timed.
 //
+// PageAlone times page 1 of the search made of plain Qt widgets, its lines
+// given, until its first paint: with the search's queries it is the floor of
+// Search, and Search's ratio to both says how far it is from that floor.
+//
 //     bench_carlookup [--scale N] [--maker NAME] [benchmark flags]
 #include "bench/support/BenchOptions.h"
 #include "bench/support/BenchReport.h"
@@ -20,16 +24,23 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SampleFolder.h"
 #include "carlookup/CarLookupForms.h"
+#include "carlookup/PartsList.h"
 #include "carlookup/PartsSearch.h"
 #include "carlookup/Ptn2.h"
 #include "catalog/DBEngine.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
+#include "forms/Fonts.h"
 #include "forms/Forms.h"
 #include "forms/ListBox.h"
 #include "forms/OptionButton.h"
+#include "forms/Twips.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -39,6 +50,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,6 +67,7 @@ struct Setting {
     long classes = 0;
     long lines = 0; // front suspension rows of the fleet car
     long items = 0; // list items they give
+    QStringList firstPageLines; // the items of page 1, for PageAlone
 };
 Setting setting;
 
@@ -217,6 +230,49 @@ void BM_Search(benchmark::State& state) {
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
+// Page 1 of the search as plain Qt widgets, laid out as the page is: its
+// heading, its list view holding its lines, its legend and its buttons.
+std::unique_ptr<QWidget> plainPage() {
+    using forms::toPixels;
+    auto page = std::make_unique<QWidget>();
+    page->setFixedSize(toPixels(8985), toPixels(4320));
+    page->setFont(forms::designFont("MS Sans Serif", 8.25));
+    auto* heading = new QLabel(carlookup::PartsList::columnHeading(), page.get());
+    heading->setFont(forms::designFont("MS Serif", 8.25));
+    heading->setGeometry(toPixels(120), toPixels(195), toPixels(8775), toPixels(165));
+    auto* list = new QListView(page.get());
+    list->setUniformItemSizes(true);
+    list->setFont(forms::designFont("Courier New", 8.25));
+    list->setModel(new QStringListModel(setting.firstPageLines, list));
+    list->setGeometry(0, toPixels(360), toPixels(8895), toPixels(3210));
+    auto* legend = new QLabel(R"(The marked "*" are other make)", page.get());
+    legend->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    legend->setGeometry(toPixels(6600), toPixels(3600), toPixels(2295), toPixels(270));
+    (new QPushButton("Information", page.get()))
+        ->setGeometry(toPixels(120), toPixels(3840), toPixels(1095), toPixels(375));
+    (new QPushButton("Return", page.get()))->setGeometry(toPixels(1305), toPixels(3840), toPixels(1095), toPixels(375));
+    return page;
+}
+
+// What no program can do without beside the queries: page 1 with its lines
+// made of plain Qt widgets and shown until its first paint.
+void BM_PageAlone(benchmark::State& state) {
+    benchsupport::PeakMemory::reset();
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> page = plainPage();
+        benchsupport::FirstPaint firstPaint([&](QWidget* window) { return window == page.get(); });
+        page->show();
+        if (!firstPaint.wait(5000))
+            state.SkipWithError("the page was not painted");
+        state.PauseTiming();
+        page.reset();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = double(setting.firstPageLines.size());
+    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+}
+
 // Makes the sample catalogue in folder, shows Car Select with the fleet car
 // chosen and counts what the benchmarks are to see.
 void prepare(const benchsupport::SampleFolder& folder, int scale) {
@@ -243,7 +299,10 @@ void prepare(const benchsupport::SampleFolder& folder, int scale) {
     settle();
     for (forms::Form* page : pages()) {
         ++setting.classes;
-        setting.items += page->control<forms::ListBox>("List1").ListCount();
+        const auto& list = page->control<forms::ListBox>("List1");
+        setting.items += list.ListCount();
+        for (int i = 0; setting.classes == 1 && i < list.ListCount(); ++i)
+            setting.firstPageLines << list.List(i);
     }
     if (setting.classes > 0)
         pages().front()->control<forms::CommandButton>("Command1").Click();
@@ -286,8 +345,11 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark("SearchAlone", BM_Alone, searchAlone, setting.lines)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
+        benchmark::RegisterBenchmark("PageAlone", BM_PageAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
         benchmark::RegisterBenchmark("Search", BM_Search)->Unit(benchmark::kMillisecond)->Iterations(10);
-        benchsupport::BenchReport reporter({{"ChooseMaker", {"ModelsAlone"}}, {"Search", {"SearchAlone"}}});
+        benchsupport::BenchReport reporter({{"ChooseMaker", {"ModelsAlone"}, "goal: at most 1.3"},
+                                            {"Search", {"SearchAlone"}, "goal: at most 1.5"},
+                                            {"Search", {"SearchAlone", "PageAlone"}, "the floor: 1"}});
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
         // The windows go while the application still exists.
