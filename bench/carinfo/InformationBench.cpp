@@ -31,28 +31,28 @@
 #include "catalog/DBEngine.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
-#include "forms/Forms.h"
 #include "forms/Fonts.h"
+#include "forms/Forms.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QListView>
-#include <QPushButton>
-#include <QStringListModel>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStringListModel>
 #include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -37,12 +37,12 @@
 #include "forms/Twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringListModel>
-#include <QEvent>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,8 +65,8 @@ struct Setting {
     QString fleetCarNo;
     int fleetIndex = -1; // its place in the model list
     long classes = 0;
-    long lines = 0; // front suspension rows of the fleet car
-    long items = 0; // list items they give
+    long lines = 0;             // front suspension rows of the fleet car
+    long items = 0;             // list items they give
     QStringList firstPageLines; // the items of page 1, for PageAlone
 };
 Setting setting;
@@ -208,8 +208,9 @@ void BM_Search(benchmark::State& state) {
     benchsupport::PeakMemory::reset();
     for (auto _ : state) {
         // The clock stops once page 1, in front of the others, has painted: the user can read it from here.
-        benchsupport::FirstPaint pageOne(
-            [](QWidget* window) { return window->objectName() == "PartsList" && window->windowTitle().startsWith("1/"); });
+        benchsupport::FirstPaint pageOne([](QWidget* window) {
+            return window->objectName() == "PartsList" && window->windowTitle().startsWith("1/");
+        });
         carSelect().control<forms::CommandButton>("Command2").Click();
         const bool painted = pageOne.wait(5000);
 
@@ -338,9 +339,7 @@ int main(int argc, char* argv[]) {
         });
         watchdog.start(200);
         prepare(folder, scale);
-        benchmark::RegisterBenchmark("ModelsAlone", BM_ModelsAlone)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(30);
+        benchmark::RegisterBenchmark("ModelsAlone", BM_ModelsAlone)->Unit(benchmark::kMillisecond)->Iterations(30);
         benchmark::RegisterBenchmark("ChooseMaker", BM_ChooseMaker)->Unit(benchmark::kMillisecond)->Iterations(30);
         benchmark::RegisterBenchmark("SearchAlone", BM_Alone, searchAlone, setting.lines)
             ->Unit(benchmark::kMillisecond)

@@ -35,8 +35,8 @@ protected:
 private:
     std::function<bool(QWidget*)> m_isResult;
     std::function<void()> m_callback;
-    bool m_seen = false; // its first paint has begun
-    bool m_done = false; // ...and the callback has run after it
+    bool m_seen = false;          // its first paint has begun
+    bool m_done = false;          // ...and the callback has run after it
     QEventLoop* m_loop = nullptr; // the loop of wait(), while it runs
 };
 
