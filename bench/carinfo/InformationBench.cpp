@@ -51,6 +51,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -125,6 +126,13 @@ forms::Form& partsListPage() {
     return page;
 }
 
+// The processor time of the process so far, in seconds.
+double processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 void BM_QueriesAlone(benchmark::State& state) {
     benchsupport::PeakMemory::reset();
     for (auto _ : state)
@@ -138,9 +146,11 @@ void BM_Information(benchmark::State& state) {
     forms::Form& page = partsListPage();
     auto& information = page.control<forms::CommandButton>("Command2");
     benchsupport::PeakMemory::reset();
+    double processorSeconds = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         double seconds = 0;
+        const double processorAtStart = processorTime();
         // The clock stops at page 1's first paint; the pages are then closed as Return does.
         benchsupport::FirstPaint firstPaint(
             [](QWidget* window) {
@@ -149,6 +159,7 @@ void BM_Information(benchmark::State& state) {
             },
             [&] {
                 seconds = clock.nsecsElapsed() / 1e9;
+                processorSeconds += processorTime() - processorAtStart;
                 if (carinfo::CarInfo* shown = shownPage())
                     shown->control<forms::CommandButton>("Command1").Click();
             });
@@ -170,6 +181,8 @@ void BM_Information(benchmark::State& state) {
     }
     state.counters["rows"] = double(benchCar.rows);
     state.counters["pages"] = double(carinfo::Module1::InfoPageCount);
+    state.counters[benchsupport::BenchReport::ProcessorSeconds] =
+        benchmark::Counter(processorSeconds, benchmark::Counter::kAvgIterations);
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
     page.control<forms::CommandButton>("Command1").Click();
     settle();
@@ -295,10 +308,9 @@ int main(int argc, char* argv[]) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(30)
             ->UseManualTime();
-        // The command's benchmark sets its own elapsed time (to page 1 painted), so
-        // its processor time, which includes closing the pages, has no ratio.
-        benchsupport::BenchReport reporter({{"Information", {"QueriesAlone"}, "goal: at most 1.5", false},
-                                            {"Information", {"QueriesAlone", "PageAlone"}, "the floor: 1", false}});
+        // The command's benchmark sets its own elapsed and processor times, both to page 1 painted.
+        benchsupport::BenchReport reporter({{"Information", {"QueriesAlone"}, "goal: at most 1.5"},
+                                            {"Information", {"QueriesAlone", "PageAlone"}, "the floor: 1"}});
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
         // The windows go before the application does.
