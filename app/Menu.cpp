@@ -1,6 +1,7 @@
 #include "app/Menu.h"
 
 #include "app/CatalogViewer.h"
+#include "catalog/CatalogFiles.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
 #include "forms/Runtime.h"
@@ -52,7 +53,7 @@ void Menu::Command2_Click() {
 
 // "Bearing Information": the printed catalogue in a viewer beside the program; the menu stays.
 void Menu::Command3_Click() {
-    openCatalogDocument(ViewerPath, CatalogDocument);
+    openCatalogDocument(ViewerPath, QString::fromStdString(catalog::documentPath()));
 }
 
 // "Return": the end of the program, closing every form still loaded.

@@ -12,13 +12,12 @@ class CommandButton;
 namespace app {
 
 class Menu : public forms::Form {
-    Q_OBJECT
 public:
     Menu() : Form("Menu") {}
 
-    // The catalogue's command line: the viewer's fixed path, one blank, the document's.
+    // The catalogue's command line: the viewer's fixed path, one blank, the
+    // document's (catalog::documentPath()).
     static constexpr const char* ViewerPath = "C:\\Acrobat3\\Reader\\Acrord32.exe";
-    static constexpr const char* CatalogDocument = "C:\\Vexorin\\data\\catalog.pdf";
 
 protected:
     void createControls() override;

@@ -25,7 +25,6 @@ class ListBox;
 namespace carinfo {
 
 class CarInfo : public forms::Form {
-    Q_OBJECT
 public:
     CarInfo() : Form("CarInfo") {}
 

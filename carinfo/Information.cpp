@@ -1,11 +1,13 @@
 #include "carinfo/Information.h"
 
 #include "carinfo/CarInfo.h"
+#include "carinfo/ListedCar.h"
 #include "carinfo/Module1.h"
 #include "carinfo/SpecText.h"
+#include "catalog/CatalogError.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
-#include "forms/ComboBox.h"
 #include "forms/Forms.h"
 #include "forms/Label.h"
 #include "forms/MsgBox.h"
@@ -54,10 +56,10 @@ public:
 
 private:
     forms::Form& listPage() const;
-    QString listPageLabel(const char* name) const;
+    // The car of the parts list page the command runs on.
+    const ListedCar& car() const;
     // "CarNo = <quoted car number> And Class = <class number>", read anew from the page's labels.
     std::string conditionText() const;
-    QString selectionText(const char* comboName) const;
     // Creates and loads the page of that index (0 for page 1), hidden and without a caption.
     void newPage(int pageIndex);
     // "P<n> Maker:<maker box>  CarName:<model box>" on the page of that index.
@@ -75,7 +77,7 @@ private:
     void noDataEnd();
 
     forms::Form* m_listPage;
-    forms::StageReport m_report;
+    forms::StageReport<catalog::CatalogError> m_report;
     std::vector<CarInfo*> m_pages; // page index to page; nullptr where creating the page failed
     int m_slot = 0;
     int m_pageIndex = 0;
@@ -97,17 +99,16 @@ forms::Form& InformationRun::listPage() const {
     return *m_listPage;
 }
 
-QString InformationRun::listPageLabel(const char* name) const {
-    return listPage().control<forms::Label>(name).Caption();
+const ListedCar& InformationRun::car() const {
+    const auto* car = dynamic_cast<const ListedCar*>(m_listPage);
+    if (!car)
+        throw forms::FormError("Information runs without an active parts list page");
+    return *car;
 }
 
 std::string InformationRun::conditionText() const {
-    return "CarNo = " + catalog::quoteText(listPageLabel("Label2").toStdString()) +
-           " And Class = " + classNumberText(listPageLabel("Label3")).toStdString();
-}
-
-QString InformationRun::selectionText(const char* comboName) const {
-    return forms::Forms::Default("Ptn2").control<forms::ComboBox>(comboName).Text();
+    return "CarNo = " + catalog::quoteText(car().carNumber().toStdString()) +
+           " And Class = " + classNumberText(car().carClass()).toStdString();
 }
 
 CarInfo& InformationRun::pageAt(int pageIndex) const {
@@ -130,9 +131,8 @@ void InformationRun::newPage(int pageIndex) {
 }
 
 void InformationRun::writeCaption(int pageIndex) {
-    m_report.run([&] {
-        pageAt(pageIndex).setCaption(pageCaption(pageIndex + 1, selectionText("Combo1"), selectionText("Combo2")));
-    });
+    m_report.run(
+        [&] { pageAt(pageIndex).setCaption(pageCaption(pageIndex + 1, car().chosenMaker(), car().chosenModel())); });
 }
 
 void InformationRun::readHeaderPiece(const char* name, QString& text) {
@@ -149,7 +149,7 @@ void InformationRun::readRowHeader() {
     // every row: once read, its text serves them all. A read that failed is
     // tried again on the next row, as a step of its own.
     if (!m_carNameRead)
-        m_carNameRead = m_report.run([&] { m_carName = forms::trimBlanks(selectionText("Combo2")); });
+        m_carNameRead = m_report.run([&] { m_carName = forms::trimBlanks(car().chosenModel()); });
     readHeaderPiece("Type", m_type);
     // Rows of one group repeat their pieces: the header is composed anew only when one of them changes.
     if (!m_rowHeaderPieces || m_rowHeaderPieces->carCode != m_carCode || m_rowHeaderPieces->type != m_type ||
@@ -196,7 +196,7 @@ void InformationRun::run() {
     using catalog::DBEngine;
 
     std::string path;
-    m_report.run([&] { path = "C:\\Vexorin\\DATA\\Tessik-" + listPageLabel("Label4").toStdString() + ".MDB"; });
+    m_report.run([&] { path = catalog::makerDatabasePath(car().maker().toStdString()); });
     // A successful open enters the table stage. databaseOpened() asks besides
     // that no earlier step failed, which adds nothing here: the only earlier
     // step forms the path, and when it fails the path stays empty and the open

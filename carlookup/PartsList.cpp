@@ -1,6 +1,7 @@
 #include "carlookup/PartsList.h"
 
 #include "carinfo/Information.h"
+#include "carlookup/Ptn2.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
 #include "forms/Label.h"
@@ -16,6 +17,38 @@ QString PartsList::columnHeading() {
 
 bool PartsList::isPageForm(const forms::Form& form) {
     return form.Name() == QLatin1String("PartsList") || form.Name() == QLatin1String("CarInfo");
+}
+
+QString PartsList::carNumber() const {
+    return control<forms::Label>("Label2").Caption();
+}
+
+void PartsList::setCarNumber(const QString& carNumber) {
+    control<forms::Label>("Label2").setCaption(carNumber);
+}
+
+QString PartsList::carClass() const {
+    return control<forms::Label>("Label3").Caption();
+}
+
+void PartsList::setCarClass(const QString& carClass) {
+    control<forms::Label>("Label3").setCaption(carClass);
+}
+
+QString PartsList::maker() const {
+    return control<forms::Label>("Label4").Caption();
+}
+
+void PartsList::setMaker(const QString& maker) {
+    control<forms::Label>("Label4").setCaption(maker);
+}
+
+QString PartsList::chosenMaker() const {
+    return forms::Forms::Default<Ptn2>("Ptn2").makerText();
+}
+
+QString PartsList::chosenModel() const {
+    return forms::Forms::Default<Ptn2>("Ptn2").modelText();
 }
 
 void PartsList::createControls() {

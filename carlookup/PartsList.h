@@ -6,16 +6,28 @@
 // page and brings back the car selection.
 #pragma once
 
+#include "carinfo/ListedCar.h"
 #include "forms/Form.h"
 
 #include <QString>
 
 namespace carlookup {
 
-class PartsList : public forms::Form {
-    Q_OBJECT
+class PartsList : public forms::Form, public carinfo::ListedCar {
 public:
     PartsList() : Form("PartsList") {}
+
+    // The car the page lists, in its hidden labels (see carinfo::ListedCar);
+    // each throws forms::FormError where the label cannot be reached.
+    QString carNumber() const override;
+    void setCarNumber(const QString& carNumber);
+    QString carClass() const override;
+    void setCarClass(const QString& carClass);
+    QString maker() const override;
+    void setMaker(const QString& maker);
+    // Car Select's choices, which the page's Information reads.
+    QString chosenMaker() const override;
+    QString chosenModel() const override;
 
     // The column heading above List1 (231 characters).
     static QString columnHeading();

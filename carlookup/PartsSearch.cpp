@@ -3,6 +3,7 @@
 #include "carlookup/PartLine.h"
 #include "carlookup/PartsList.h"
 #include "carlookup/Ptn2.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/ComboBox.h"
@@ -81,7 +82,8 @@ void PartsSearch::run() {
     m_heading = headingText(m_form.control<forms::ComboBox>("Combo1").Text(), models.Text(), m_form.ApplicationCode);
     // On failure MakerDb keeps the database of an earlier operation, or none.
     if (m_report.run([&] {
-            m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(Ptn2::makerDatabase(m_form.SelectedMaker));
+            m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(
+                catalog::makerDatabasePath(m_form.SelectedMaker.toStdString()));
         }))
         m_report.databaseOpened();
     m_report.run([&] {
@@ -156,12 +158,12 @@ void PartsSearch::makePage(int k, long pageCount) {
         form.setCaption(classDigits(m_form.MakerRs) + u'/' + QString::number(pageCount) + form.Caption());
         place(k).classNumber = classNumber;
     });
-    m_report.run([&] { pageForm(k).control<forms::Label>("Label2").setCaption(m_carNo); });
+    m_report.run([&] { pageForm(k).setCarNumber(m_carNo); });
     m_report.run([&] {
         const QString digits = classDigits(m_form.MakerRs);
-        pageForm(k).control<forms::Label>("Label3").setCaption(digits.startsWith(u'-') ? digits : u' ' + digits);
+        pageForm(k).setCarClass(digits.startsWith(u'-') ? digits : u' ' + digits);
     });
-    m_report.run([&] { pageForm(k).control<forms::Label>("Label4").setCaption(m_form.SelectedMaker); });
+    m_report.run([&] { pageForm(k).setMaker(m_form.SelectedMaker); });
 }
 
 // Each line of the application goes to the end of the list of the page made

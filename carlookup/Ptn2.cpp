@@ -1,6 +1,8 @@
 #include "carlookup/Ptn2.h"
 
 #include "carlookup/PartsSearch.h"
+#include "catalog/CatalogError.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/ComboBox.h"
@@ -16,9 +18,6 @@
 
 namespace carlookup {
 namespace {
-
-constexpr std::array Makers = {"TOYOTA", "NISSAN",   "HONDA",  "MAZDA", "MITSUBISHI",
-                               "SUZUKI", "DAIHATSU", "SUBARU", "ISUZU"};
 
 struct ApplicationOption {
     const char* caption;
@@ -37,13 +36,17 @@ QString fieldText(const catalog::FieldValue& value) {
 
 } // namespace
 
-std::string Ptn2::makerDatabase(const QString& maker) {
-    return R"(C:\Vexorin\DATA\Tessik-)" + maker.toStdString() + ".MDB";
-}
-
 std::string Ptn2::modelQuery(const QString& maker) {
     return std::string("SELECT CarName,CarNo From MakerMaster") + " WHERE " +
            "MakerName = " + catalog::quoteText(maker.toStdString()) + " Order By CarNo";
+}
+
+QString Ptn2::makerText() const {
+    return control<forms::ComboBox>("Combo1").Text();
+}
+
+QString Ptn2::modelText() const {
+    return control<forms::ComboBox>("Combo2").Text();
 }
 
 void Ptn2::createControls() {
@@ -60,8 +63,8 @@ void Ptn2::createControls() {
     label2->setCaption("Maker");
 
     auto* combo1 = addControl<forms::ComboBox>("Combo1", forms::TwipsRect{1080, 120, 4335, 315});
-    for (const char* maker : Makers)
-        combo1->AddItem(maker);
+    for (const std::string_view maker : catalog::CatalogMakers)
+        combo1->AddItem(QString::fromUtf8(maker.data(), static_cast<qsizetype>(maker.size())));
     combo1->onClick = [this] { makerChosen(); };
     // Screen readers name a drop-down list by its label, not by the item it shows.
     combo1->setAccessibleName(label2->Caption());
@@ -122,9 +125,12 @@ void Ptn2::makerChosen() {
     ApplicationCode = "1";
     control<forms::OptionButton>("Option1(0)").setValue(true);
 
-    forms::StageReport report(this);
+    forms::StageReport<catalog::CatalogError> report(this);
     // On failure MakerDb keeps the database of an earlier operation, or none.
-    if (report.run([&] { MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(makerDatabase(SelectedMaker)); }))
+    if (report.run([&] {
+            MakerDb =
+                catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(SelectedMaker.toStdString()));
+        }))
         report.databaseOpened();
     // The maker's text is read again for the query.
     const std::string query = modelQuery(combo1.Text());

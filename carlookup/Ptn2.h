@@ -21,7 +21,6 @@
 namespace carlookup {
 
 class Ptn2 : public forms::Form {
-    Q_OBJECT
 public:
     Ptn2() : Form("Ptn2") {}
 
@@ -31,8 +30,11 @@ public:
     // moves the focus to the model list. Never sets InputError back to 0.
     void InputCheck();
 
-    // The database of a maker, "C:\Vexorin\DATA\Tessik-" + maker + ".MDB".
-    static std::string makerDatabase(const QString& maker);
+    // The texts of the maker list Combo1 and the model list Combo2 as they
+    // stand; each throws forms::FormError where the list cannot be reached.
+    QString makerText() const;
+    QString modelText() const;
+
     // The query of a maker's models, in car-number order; the maker goes in as one quoted constant.
     static std::string modelQuery(const QString& maker);
 

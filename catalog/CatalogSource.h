@@ -5,15 +5,16 @@
 // Errors: throws CatalogError naming the file and the table.
 #pragma once
 
+#include "catalog/SqliteConnection.h"
+#include "catalog/SqliteStatement.h"
 #include "catalog/TableListing.h"
 #include "catalog/TableSchema.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catalog {
-
-class SqliteConnection;
 
 class CatalogSource {
 public:
@@ -21,10 +22,22 @@ public:
 
     // The file, after drive mapping.
     virtual const std::string& path() const = 0;
-    // The connection on which queries of table run, with the table ready
-    // there, and the table's schema. Throws when the file has no such table.
-    virtual const TableSchema& table(const std::string& name, SqliteConnection** connection) = 0;
+    // The table's schema, with the table ready for queries. Throws when the
+    // file has no such table.
+    virtual const TableSchema& table(const std::string& name) = 0;
     virtual std::vector<TableListing> listTables() = 0;
+
+    // A statement of a query of the source's tables, prepared on its
+    // connection (see SqliteConnection::prepare); it must go before the source.
+    SqliteStatement prepare(const std::string& sql) { return connection().prepare(sql); }
+    // Keeps the statement for the next query of the same SQL (see SqliteConnection::recycle).
+    void recycle(const std::string& sql, SqliteStatement statement) noexcept {
+        connection().recycle(sql, std::move(statement));
+    }
+
+protected:
+    // The connection, owned by the source, on which queries of its tables run.
+    virtual SqliteConnection& connection() = 0;
 };
 
 } // namespace catalog

@@ -1,6 +1,8 @@
 #include "catalog/DrivePath.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/ProgramLocation.h"
+#include "catalog/TableSchema.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +16,21 @@
 #endif
 
 namespace catalog {
+
+std::optional<std::string> matchFileName(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error))
+        return name;
+    std::vector<std::string> matches;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        if (equalsIgnoringAsciiCase(entry, name))
+            matches.push_back(std::move(entry));
+    }
+    if (matches.empty())
+        return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
 
 #ifdef _WIN32
 
@@ -35,28 +52,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool sameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-// The entry of folder that names component, preferring the exact spelling,
-// else the first (in name order) that matches without regard to case.
-std::string matchComponent(const fs::path& folder, const std::string& component) {
-    std::error_code error;
-    if (fs::exists(folder / component, error))
-        return component;
-    std::vector<std::string> matches;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (sameIgnoringAsciiCase(name, component))
-            matches.push_back(name);
-    }
-    if (matches.empty())
-        return component;
-    return *std::min_element(matches.begin(), matches.end());
-}
-
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -75,7 +70,7 @@ fs::path mapComponents(fs::path base, const std::string& rest) {
         if (component.empty())
             continue;
         // Once one component is missing, the ones below it cannot exist either.
-        const std::string name = matching ? matchComponent(base, component) : component;
+        const std::string name = matching ? matchFileName(base, component).value_or(component) : component;
         std::error_code error;
         matching = matching && fs::exists(base / name, error);
         base /= name;
@@ -86,7 +81,10 @@ fs::path mapComponents(fs::path base, const std::string& rest) {
 
 bool holdsCatalogue(const fs::path& driveC) {
     std::error_code error;
-    return fs::is_directory(mapComponents(driveC, "Vexorin\\DATA"), error);
+    std::string dataFolder;
+    for (const std::string_view component : DataFolderOnDrive)
+        dataFolder += std::string(component) + '\\';
+    return fs::is_directory(mapComponents(driveC, dataFolder), error);
 }
 
 // The folders that may stand for drive C: of an installed program, in search

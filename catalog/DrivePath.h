@@ -1,6 +1,8 @@
 // Maps the design's fixed Windows paths ("C:\Vexorin\DATA\PartsNo.MDB") onto this machine.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace catalog {
@@ -24,5 +26,10 @@ std::string driveCFolder();
 // does, the user's folder, where the catalogue is to be copied, so that its
 // absence is reported as for any missing database.
 std::string installedDriveC();
+
+// The entry of folder that names name: the exact spelling where it exists,
+// else the first in name order that matches without regard to ASCII case;
+// nullopt where none does or the folder cannot be read. Never throws.
+std::optional<std::string> matchFileName(const std::filesystem::path& folder, const std::string& name);
 
 } // namespace catalog

@@ -25,7 +25,7 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The SQLite type of a copied field: texts as TEXT, whole numbers as INTEGER.
+// The SQLite type of a copied field (see ListedField::heldAs).
 const char* sqlType(std::uint8_t jetType) {
     switch (jetType) {
     case wire::Boolean:
@@ -90,7 +90,7 @@ std::vector<JetCopy::Column> JetCopy::readColumns(JetReaderProcess& reader) {
     return columns;
 }
 
-const TableSchema& JetCopy::table(const std::string& name, SqliteConnection** connection) {
+const TableSchema& JetCopy::table(const std::string& name) {
     const Table* wanted = nullptr;
     for (const Table& candidate : m_tables)
         if (equalsIgnoringAsciiCase(candidate.name, name))
@@ -119,7 +119,6 @@ const TableSchema& JetCopy::table(const std::string& name, SqliteConnection** co
         createIndexes(*wanted);
         loaded->second.indexed = true;
     }
-    *connection = &m_memory;
     return loaded->second.schema;
 }
 
@@ -309,7 +308,7 @@ std::vector<TableListing> JetCopy::listTables() const {
     for (const Table& table : m_tables) {
         TableListing listing{table.name, {}};
         for (const Column& column : table.columns)
-            listing.fields.emplace_back(column.name, typeName(column));
+            listing.fields.push_back({column.name, typeName(column), sqlType(column.type)});
         listings.push_back(std::move(listing));
     }
     return listings;

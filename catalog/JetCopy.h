@@ -27,8 +27,10 @@ public:
 
     const std::string& path() const { return m_path; }
     // The table, copied into memory on first use; throws when the file lacks it.
-    const TableSchema& table(const std::string& name, SqliteConnection** connection);
+    const TableSchema& table(const std::string& name);
     std::vector<TableListing> listTables() const;
+    // The in-memory database that holds the copied tables; queries of them run there.
+    SqliteConnection& memory() { return m_memory; }
 
 private:
     struct Column {

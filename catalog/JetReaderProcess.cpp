@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 
@@ -171,10 +172,7 @@ std::uint64_t JetReaderProcess::u64() {
 }
 
 double JetReaderProcess::f64() {
-    const std::uint64_t bits = u64();
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return std::bit_cast<double>(u64());
 }
 
 std::string JetReaderProcess::str(std::uint32_t maxLength) {

@@ -56,8 +56,12 @@ const std::string& JetSource::path() const {
     return m_copy->path();
 }
 
-const TableSchema& JetSource::table(const std::string& name, SqliteConnection** connection) {
-    return m_copy->table(name, connection);
+SqliteConnection& JetSource::connection() {
+    return m_copy->memory();
+}
+
+const TableSchema& JetSource::table(const std::string& name) {
+    return m_copy->table(name);
 }
 
 std::vector<TableListing> JetSource::listTables() {

@@ -20,8 +20,11 @@ public:
     explicit JetSource(const std::string& path);
 
     const std::string& path() const override;
-    const TableSchema& table(const std::string& name, SqliteConnection** connection) override;
+    const TableSchema& table(const std::string& name) override;
     std::vector<TableListing> listTables() override;
+
+protected:
+    SqliteConnection& connection() override;
 
 private:
     std::shared_ptr<JetCopy> m_copy;

@@ -10,22 +10,21 @@
 namespace catalog {
 
 Recordset::Impl::Impl(std::shared_ptr<CatalogSource> source, std::shared_ptr<const bool> databaseOpen,
-                      SqliteConnection& connection, const SqlQuery& query, std::string queryText)
+                      const SqlQuery& query, std::string queryText)
     : m_source(std::move(source)), m_databaseOpen(std::move(databaseOpen)), m_parameters(query.parameters),
-      m_queryText(std::move(queryText)), m_connection(&connection), m_sql(query.select),
-      m_streamed(!query.count.empty()) {
+      m_queryText(std::move(queryText)), m_sql(query.select), m_streamed(!query.count.empty()) {
     try {
         if (m_streamed) {
-            SqliteStatement count = connection.prepare(query.count);
+            SqliteStatement count = m_source->prepare(query.count);
             bindAll(count);
             count.step();
             const auto total = count.int64(0);
-            connection.recycle(query.count, std::move(count));
+            m_source->recycle(query.count, std::move(count));
             m_count = total > static_cast<std::int64_t>(std::numeric_limits<long>::max())
                           ? std::numeric_limits<long>::max()
                           : static_cast<long>(total);
         }
-        m_statement = connection.prepare(query.select);
+        m_statement = m_source->prepare(query.select);
         bindAll(m_statement);
         for (int i = query.leadingRowid ? 1 : 0; i < m_statement.columnCount(); ++i)
             m_names.push_back(m_statement.columnName(i));
@@ -39,7 +38,7 @@ Recordset::Impl::Impl(std::shared_ptr<CatalogSource> source, std::shared_ptr<con
 }
 
 Recordset::Impl::~Impl() {
-    m_connection->recycle(m_sql, std::move(m_statement));
+    m_source->recycle(m_sql, std::move(m_statement));
 }
 
 void Recordset::Impl::readAllRows(bool leadingRowid) {
@@ -57,7 +56,7 @@ void Recordset::Impl::readAllRows(bool leadingRowid) {
     // An index lookup yields the rows in the index's order.
     if (!inStoredOrder)
         m_rows.sortBy(rowids);
-    m_connection->recycle(m_sql, std::move(m_statement));
+    m_source->recycle(m_sql, std::move(m_statement));
     const size_t total = m_rows.size();
     m_count = total > static_cast<size_t>(std::numeric_limits<long>::max()) ? std::numeric_limits<long>::max()
                                                                             : static_cast<long>(total);
@@ -140,7 +139,7 @@ void Recordset::Impl::close() {
     requireOpen("Close");
     m_open = false;
     m_hasRow = false;
-    m_connection->recycle(m_sql, std::move(m_statement));
+    m_source->recycle(m_sql, std::move(m_statement));
     m_rows = ResultRows();
 }
 

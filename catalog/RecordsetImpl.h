@@ -26,9 +26,9 @@ class Recordset::Impl {
 public:
     // Runs the query: counts its rows, then makes the first row current.
     // databaseOpen tells whether the Database it came from is still open.
-    Impl(std::shared_ptr<CatalogSource> source, std::shared_ptr<const bool> databaseOpen,
-         SqliteConnection& connection, const SqlQuery& query, std::string queryText);
-    // Hands the statement back to the connection for the next query of the same shape.
+    Impl(std::shared_ptr<CatalogSource> source, std::shared_ptr<const bool> databaseOpen, const SqlQuery& query,
+         std::string queryText);
+    // Hands the statement back to the source for the next query of the same shape.
     ~Impl();
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -73,12 +73,11 @@ private:
     // The index of the named field in m_names, matched anew; -1 when the result has none.
     int matchField(std::string_view name) const;
 
-    // Declared first, destroyed last: the statement must go before its connection.
+    // Declared first, destroyed last: the statement must go before its source.
     std::shared_ptr<CatalogSource> m_source;
     std::shared_ptr<const bool> m_databaseOpen;
     std::vector<FieldValue> m_parameters;
     std::string m_queryText;
-    SqliteConnection* m_connection;
     std::string m_sql;
     // Stepped as the caller moves; handed back at the open when the rows are stored.
     SqliteStatement m_statement;

@@ -10,7 +10,7 @@
 namespace catalog {
 
 void ResultRows::append(const SqliteStatement& statement, int firstColumn) {
-    sqlite3_stmt* const stmt = statement.handle();
+    sqlite3_stmt* const stmt = statement.m_stmt;
     for (int column = firstColumn; column < firstColumn + m_fields; ++column) {
         // Read as SqliteStatement::value reads a column: one call to SQLite for it.
         sqlite3_value* const value = sqlite3_column_value(stmt, column);

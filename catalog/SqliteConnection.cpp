@@ -120,10 +120,10 @@ SqliteStatement SqliteConnection::prepare(const std::string& sql) {
 void SqliteConnection::recycle(const std::string& sql, SqliteStatement statement) noexcept {
     // A few shapes of query recur; beyond that many, keeping more only costs memory.
     const size_t Kept = 32;
-    if (!statement.handle() || m_statements.size() >= Kept)
+    if (!statement.prepared() || m_statements.size() >= Kept)
         return;
     statement.reset();
-    sqlite3_clear_bindings(statement.handle());
+    statement.clearBindings();
     try {
         m_statements.emplace(sql, std::move(statement));
     } catch (...) {

@@ -28,7 +28,6 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    sqlite3* handle() const { return m_db; }
     // What the connection reads, for messages: the file's path.
     const std::string& description() const { return m_description; }
     // Runs statements without results; throws on failure.
@@ -42,6 +41,9 @@ public:
     [[noreturn]] void fail(const std::string& what) const;
 
 private:
+    // Statements are prepared on the connection's handle.
+    friend class SqliteStatement;
+
     SqliteConnection(sqlite3* db, std::string description);
     sqlite3* m_db = nullptr;
     std::string m_description;

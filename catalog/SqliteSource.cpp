@@ -52,13 +52,12 @@ std::shared_ptr<SqliteSource> SqliteSource::open(const std::string& path) {
     return source;
 }
 
-const TableSchema& SqliteSource::table(const std::string& name, SqliteConnection** connection) {
+const TableSchema& SqliteSource::table(const std::string& name) {
     auto found = m_schemas.find(name);
     if (found == m_schemas.end())
         found = m_schemas.emplace(name, readTableSchema(m_connection, name)).first;
     if (!found->second)
         throw CatalogError("Table \"" + name + "\" not found in " + m_path);
-    *connection = &m_connection;
     return *found->second;
 }
 
@@ -68,7 +67,7 @@ std::vector<TableListing> SqliteSource::listTables() {
         TableListing listing{name, {}};
         if (const auto schema = readTableSchema(m_connection, name))
             for (const ColumnSchema& column : schema->columns)
-                listing.fields.emplace_back(column.name, column.declaredType);
+                listing.fields.push_back({column.name, column.declaredType, column.declaredType});
         listings.push_back(std::move(listing));
     }
     return listings;

@@ -23,8 +23,11 @@ public:
     static std::shared_ptr<SqliteSource> open(const std::string& path);
 
     const std::string& path() const override { return m_path; }
-    const TableSchema& table(const std::string& name, SqliteConnection** connection) override;
+    const TableSchema& table(const std::string& name) override;
     std::vector<TableListing> listTables() override;
+
+protected:
+    SqliteConnection& connection() override { return m_connection; }
 
 private:
     std::string m_path;

@@ -11,8 +11,7 @@ namespace catalog {
 
 SqliteStatement::SqliteStatement(const SqliteConnection& connection, const std::string& sql)
     : m_connection(&connection) {
-    if (sqlite3_prepare_v2(connection.handle(), sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(connection.m_db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
         connection.fail("Cannot prepare a query on " + connection.description());
 }
 
@@ -75,6 +74,10 @@ void SqliteStatement::reset() {
     sqlite3_reset(m_stmt);
 }
 
+void SqliteStatement::clearBindings() {
+    sqlite3_clear_bindings(m_stmt);
+}
+
 int SqliteStatement::columnCount() const {
     return sqlite3_column_count(m_stmt);
 }
@@ -82,11 +85,6 @@ int SqliteStatement::columnCount() const {
 std::string SqliteStatement::columnName(int column) const {
     const char* name = sqlite3_column_name(m_stmt, column);
     return name ? name : "";
-}
-
-std::string SqliteStatement::columnDeclaredType(int column) const {
-    const char* type = sqlite3_column_decltype(m_stmt, column);
-    return type ? type : "";
 }
 
 FieldValue SqliteStatement::value(int column) const {

@@ -35,22 +35,25 @@ public:
     // True when a row is ready, false when the statement is done.
     bool step();
     void reset();
+    // Unbinds every parameter (each reads as Null until bound again).
+    void clearBindings();
+    // False for a statement default-made or moved from.
+    bool prepared() const { return m_stmt != nullptr; }
     // The connection it was prepared on.
     const SqliteConnection* connection() const { return m_connection; }
 
     int columnCount() const;
     std::string columnName(int column) const;
-    // The declared type of a result column ("TEXT", "INTEGER"), "" when none.
-    std::string columnDeclaredType(int column) const;
     FieldValue value(int column) const;
     std::int64_t int64(int column) const;
     bool isNull(int column) const;
     // Text of a column of the current row; empty for Null.
     std::string text(int column) const;
 
-    sqlite3_stmt* handle() const { return m_stmt; }
-
 private:
+    // Reads the columns of a row straight from the statement, one SQLite call each.
+    friend class ResultRows;
+
     [[noreturn]] void fail(const std::string& what) const;
     const SqliteConnection* m_connection = nullptr;
     sqlite3_stmt* m_stmt = nullptr;

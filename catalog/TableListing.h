@@ -2,15 +2,24 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace catalog {
 
+struct ListedField {
+    std::string name;
+    // The stored type: "TEXT", "INTEGER"; for a Jet file "Text (50)", "Long Integer".
+    std::string type;
+    // The SQLite type under which the layer holds the field's values, so that a
+    // copy of them compares alike: the declared type of a field of ours; for a
+    // Jet field INTEGER for whole numbers, REAL for other numbers (NUMERIC for
+    // Numeric), BLOB for binary data, TEXT for the rest.
+    std::string heldAs;
+};
+
 struct TableListing {
     std::string name;
-    // Field name and stored type ("TEXT", "INTEGER"; for a Jet file "Text (50)", "Long Integer").
-    std::vector<std::pair<std::string, std::string>> fields;
+    std::vector<ListedField> fields;
 };
 
 } // namespace catalog

@@ -68,12 +68,6 @@ QString ComboBox::Text() const {
     return index < 0 ? QString() : m_model->line(index);
 }
 
-QComboBox* ComboBox::combo() const {
-    // Whoever looks at the widget sees every item added so far.
-    m_model->flush();
-    return box();
-}
-
 QComboBox* ComboBox::box() const {
     return static_cast<QComboBox*>(widget());
 }

@@ -36,9 +36,6 @@ public:
 
     std::function<void()> onClick;
 
-    // The widget, holding every item added so far.
-    QComboBox* combo() const;
-
 private:
     QComboBox* box() const;
     void runClick();

@@ -47,9 +47,7 @@ CommandButton* Form::State::buttonWithWidget(const QWidget* widget) const {
     return nullptr;
 }
 
-Form::Form(const QString& name) : m_name(name), m_state(std::make_unique<State>()) {
-    setObjectName(name);
-}
+Form::Form(const QString& name) : m_name(name), m_state(std::make_unique<State>()) {}
 
 Form::~Form() {
     auto& runtime = RuntimeState::instance();

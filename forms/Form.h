@@ -26,7 +26,6 @@
 
 #include "forms/Twips.h"
 
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -42,12 +41,14 @@ class CommandButton;
 class FormWindow;
 struct RuntimeState;
 
-class Form : public QObject {
-    Q_OBJECT
+// Not a QObject: no form has signals or slots; its window is the QObject.
+class Form {
 public:
     // name: the design name ("Ptn1", "PartsList"); the window's object name.
     explicit Form(const QString& name);
-    ~Form() override;
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
     const QString& Name() const { return m_name; }
 

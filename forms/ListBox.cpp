@@ -49,12 +49,6 @@ void ListBox::Clear() {
     m_model->clear();
 }
 
-QListView* ListBox::view() const {
-    // Whoever looks at the view sees every line added so far.
-    m_model->flush();
-    return static_cast<QListView*>(widget());
-}
-
 qreal ListBox::columnLeft(int column) const {
     const auto* list = static_cast<const QListView*>(widget());
     // An item's text stands inside the view's frame, behind the margin that the style gives item text.

@@ -16,7 +16,7 @@ public:
     ~ListBox() override;
 
     // Appends the line. The view shows it once the running handler returns to the event loop, or at once
-    // when the list is used (a key or click on it, view()); a million calls cost no view update each.
+    // when the list is used (a key or click on it); a million calls cost no view update each.
     void AddItem(const QString& item);
     // The same, taking over a line built for the list.
     void AddItem(QString&& item);
@@ -25,7 +25,6 @@ public:
     QString List(int index) const;
     void Clear();
 
-    QListView* view() const;
     // Where character column `column` (from 0) of a line starts, in pixels of this control's widget, with the
     // lines scrolled to their start.
     qreal columnLeft(int column) const;

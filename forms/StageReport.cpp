@@ -5,16 +5,16 @@
 
 namespace forms {
 
-void StageReport::databaseOpened() {
+void StageReportBase::databaseOpened() {
     if (!m_failed)
         m_stage = Stage::Table;
 }
 
-QString StageReport::message() const {
+QString StageReportBase::message() const {
     return m_stage == Stage::Database ? QStringLiteral("DataBase not Open") : QStringLiteral("Table not Open");
 }
 
-void StageReport::report() {
+void StageReportBase::report() {
     MsgBox(message());
     if (m_form)
         m_form->setMousePointer(0);

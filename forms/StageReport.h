@@ -4,25 +4,23 @@
 // A StageReport is armed for one operation (a search, listing a maker's models,
 // the Information command). It starts in the database stage ("DataBase not
 // Open"); once the database has opened without any failure it moves to the
-// table stage ("Table not Open"). A step that raises catalog::CatalogError or
-// forms::FormError shows the stage's message in the program's message box, sets
+// table stage ("Table not Open"). A step that raises DataError (the data
+// layer's error type) or forms::FormError shows the stage's message in the program's message box, sets
 // the form's mouse pointer back to the default and is noted; the failed step has
 // no effect (whatever it would have set keeps its value) and the operation goes
 // on with its next step. A test that fails counts as satisfied, so the steps it
 // guards run.
 //
-//     forms::StageReport report(this);
+//     forms::StageReport<catalog::CatalogError> report(this);
 //     if (report.run([&] { MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(path); }))
 //         report.databaseOpened();
 //     if (report.test([&] { return MakerRs.RecordCount() < 1; })) { ...not found... }
 //
-// Error policy: only the errors of the catalogue and forms layers are caught
-// and shown; anything else (a fault of the program itself) goes on to the
-// runtime's dispatcher. CatalogError is header-only, so forms/ gains no link
-// dependency on catalog/.
+// Error policy: only DataError and the errors of the forms layer are caught and
+// shown; anything else (a fault of the program itself) goes on to the runtime's
+// dispatcher. The data layer is a parameter, so forms/ knows nothing of it.
 #pragma once
 
-#include "catalog/CatalogError.h"
 #include "forms/FormError.h"
 
 #include <QString>
@@ -35,19 +33,40 @@ namespace forms {
 
 class Form;
 
-class StageReport {
+// The stages and what a failure does, whatever the data layer.
+class StageReportBase {
 public:
     enum class Stage { Database, Table };
 
     // Arms the database stage for an operation of form, whose mouse pointer a
     // failure resets; form may be nullptr (no pointer to reset). The form must
     // outlive the report.
-    explicit StageReport(Form* form) : m_form(form) {}
+    explicit StageReportBase(Form* form) : m_form(form) {}
 
     // Called after the open of the database: moves to the table stage when no
     // step has failed so far, the open included; after any failure the database
     // stage stays in force until the operation ends.
     void databaseOpened();
+
+    Stage stage() const { return m_stage; }
+    // Whether any step of this operation has failed.
+    bool failed() const { return m_failed; }
+    // The message of the stage in force.
+    QString message() const;
+
+protected:
+    // Shows the stage's message, resets the form's mouse pointer and notes the failure.
+    void report();
+
+private:
+    Form* m_form;
+    Stage m_stage = Stage::Database;
+    bool m_failed = false;
+};
+
+template <class DataError> class StageReport : public StageReportBase {
+public:
+    using StageReportBase::StageReportBase;
 
     // Runs one step. True when it completed; false when it failed, after the
     // stage's message has been shown.
@@ -55,7 +74,7 @@ public:
         try {
             std::forward<Step>(step)();
             return true;
-        } catch (const catalog::CatalogError&) {
+        } catch (const DataError&) {
             report();
         } catch (const FormError&) {
             report();
@@ -78,19 +97,6 @@ public:
         run([&] { result = std::forward<Condition>(condition)(); });
         return result;
     }
-
-    Stage stage() const { return m_stage; }
-    // Whether any step of this operation has failed.
-    bool failed() const { return m_failed; }
-    // The message of the stage in force.
-    QString message() const;
-
-private:
-    void report();
-
-    Form* m_form;
-    Stage m_stage = Stage::Database;
-    bool m_failed = false;
 };
 
 } // namespace forms

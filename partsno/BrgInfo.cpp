@@ -12,6 +12,10 @@ QString BrgInfo::headerCaption() {
            QStringLiteral("Other");
 }
 
+forms::ListBox& BrgInfo::resultList() {
+    return control<forms::ListBox>("List1");
+}
+
 void BrgInfo::createControls() {
     setCaption("BearingNo Information");
     setDesignedPosition(2010, 615);

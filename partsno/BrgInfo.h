@@ -5,10 +5,13 @@
 
 #include "forms/Form.h"
 
+namespace forms {
+class ListBox;
+}
+
 namespace partsno {
 
 class BrgInfo : public forms::Form {
-    Q_OBJECT
 public:
     BrgInfo() : Form("BrgInfo") {}
 
@@ -17,6 +20,10 @@ public:
 
     // The controls are reached by their design names: Label1 (the header),
     // List1 (the result lines), Command1 (Return), Label2 (the legend).
+
+    // List1, the result lines that Ptn1's search fills; throws
+    // forms::FormError while the form is not loaded.
+    forms::ListBox& resultList();
 
 protected:
     void createControls() override;

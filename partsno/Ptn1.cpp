@@ -1,5 +1,7 @@
 #include "partsno/Ptn1.h"
 
+#include "catalog/CatalogError.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
 #include "forms/CommandButton.h"
@@ -10,6 +12,7 @@
 #include "forms/StageReport.h"
 #include "forms/TextBox.h"
 #include "forms/TextFunctions.h"
+#include "partsno/BrgInfo.h"
 
 #include <optional>
 
@@ -23,7 +26,8 @@ constexpr int DefaultPointer = 0;
 // The piece of a parts or bearing number for the current row: the trimmed value
 // in a fixed field, or blanks for an empty or Null value. A piece whose field
 // cannot be read keeps its text from the previous row.
-void numberPiece(forms::StageReport& report, const catalog::Recordset& rows, const char* field, std::string& piece) {
+void numberPiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows, const char* field,
+                 std::string& piece) {
     std::optional<catalog::FieldValue> value;
     if (report.test([&] {
             value = rows.Fields(field);
@@ -41,7 +45,8 @@ void numberPiece(forms::StageReport& report, const catalog::Recordset& rows, con
 }
 
 // The other-make piece: the value as stored, or one blank for an empty or Null value.
-void otherMakePiece(forms::StageReport& report, const catalog::Recordset& rows, std::string& piece) {
+void otherMakePiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows,
+                    std::string& piece) {
     std::optional<catalog::FieldValue> value;
     if (report.test([&] {
             value = rows.Fields("OtherMk");
@@ -67,8 +72,6 @@ QString bearingLine(std::string& buffer, const std::string& partsPiece, const st
 }
 
 } // namespace
-
-const char* const Ptn1::PartsNoDatabase = R"(C:\Vexorin\DATA\PartsNo.MDB)";
 
 void Ptn1::createControls() {
     setCaption("Parts No Search");
@@ -124,10 +127,10 @@ void Ptn1::Search() {
 
     // From here on a failure shows "DataBase not Open", and once the database
     // has opened cleanly "Table not Open".
-    forms::StageReport report(this);
+    forms::StageReport<catalog::CatalogError> report(this);
     report.run([&] { setMousePointer(Hourglass); });
     // On failure PartsDb keeps the database of an earlier search, or none.
-    report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(PartsNoDatabase); });
+    report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath()); });
     report.databaseOpened();
     std::string statement;
     report.run([&] { statement = searchStatement(control<forms::TextBox>("Text1").Text(), SearchAll == 1); });
@@ -140,7 +143,7 @@ void Ptn1::Search() {
         return;
     }
     // BrgInfo stays hidden while it is filled.
-    forms::Form& brgInfo = forms::Forms::Default("BrgInfo");
+    BrgInfo& brgInfo = forms::Forms::Default<BrgInfo>("BrgInfo");
     report.run([&] { brgInfo.Load(); });
     report.run([&] { PartsRs.MoveFirst(); });
     listRows(report, brgInfo);
@@ -155,7 +158,7 @@ void Ptn1::Search() {
     SearchAll = 0;
 }
 
-void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
+void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& brgInfo) {
     // The pieces live across rows: one whose field cannot be read keeps the
     // previous row's text.
     std::string partsPiece;
@@ -175,7 +178,7 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
         report.run([&] {
             // Found once: BrgInfo stays hidden and loaded while it is filled.
             if (!list)
-                list = &brgInfo.control<forms::ListBox>(QStringLiteral("List1"));
+                list = &brgInfo.resultList();
             list->AddItem(bearingLine(line, partsPiece, bearingPiece, otherPiece));
         });
         if (!report.run([&] { PartsRs.MoveNext(); }))
@@ -183,7 +186,7 @@ void Ptn1::listRows(forms::StageReport& report, forms::Form& brgInfo) {
     }
 }
 
-void Ptn1::notFound(forms::StageReport& report) {
+void Ptn1::notFound(forms::StageReport<catalog::CatalogError>& report) {
     report.run([] { forms::MsgBox("Data not Found"); });
     setMousePointer(DefaultPointer);
     SearchAll = 0;

@@ -16,14 +16,18 @@
 #include <cstdint>
 #include <string>
 
+namespace catalog {
+class CatalogError;
+}
 namespace forms {
-class StageReport;
+template <class DataError> class StageReport;
 }
 
 namespace partsno {
 
+class BrgInfo;
+
 class Ptn1 : public forms::Form {
-    Q_OBJECT
 public:
     Ptn1() : Form("Ptn1") {}
 
@@ -35,9 +39,6 @@ public:
     // begins with it, the text put into the query as one quoted constant (Like
     // pattern characters in it keep their meaning); every row when searchAll.
     static std::string searchStatement(const QString& typed, bool searchAll);
-
-    // The parts-number database, "C:\Vexorin\DATA\PartsNo.MDB".
-    static const char* const PartsNoDatabase;
 
     // The database and rows of the latest search. Closed after a listing; left
     // as they are after "Data not Found" or a failure, until the next search.
@@ -57,9 +58,9 @@ private:
     void Search();
     void Return();
     // One line per row of PartsRs into BrgInfo's List1.
-    void listRows(forms::StageReport& report, forms::Form& brgInfo);
+    void listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& brgInfo);
     // "Data not Found": Ptn1 stays shown with its text.
-    void notFound(forms::StageReport& report);
+    void notFound(forms::StageReport<catalog::CatalogError>& report);
 };
 
 } // namespace partsno

@@ -1,8 +1,9 @@
 #include "tools/CatalogCheck.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
+#include "catalog/DrivePath.h"
 #include "catalog/TableSchema.h"
-#include "tools/CatalogFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,14 +37,11 @@ std::string shown(const catalog::FieldValue& value) {
     return value.isText() ? inQuotes(value.toText()) : value.toText();
 }
 
-// The file of that name in dir, compared without regard to case as the
-// program's drive mapping does; nullopt when there is none.
+// The file of that name in dir, found as the program's drive mapping finds
+// it; nullopt when there is none.
 std::optional<fs::path> findFile(const fs::path& dir, const std::string& name) {
-    if (fs::exists(dir / name))
-        return dir / name;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
-        if (catalog::equalsIgnoringAsciiCase(entry.path().filename().string(), name))
-            return entry.path();
+    if (const auto found = catalog::matchFileName(dir, name))
+        return dir / *found;
     return std::nullopt;
 }
 
@@ -96,7 +94,7 @@ public:
                 bool all = true;
                 for (const char* field : need.fields)
                     if (std::none_of(table->fields.begin(), table->fields.end(),
-                                     [&](const auto& f) { return catalog::equalsIgnoringAsciiCase(f.first, field); })) {
+                                     [&](const auto& f) { return catalog::equalsIgnoringAsciiCase(f.name, field); })) {
                         report(std::string(need.table) + ": field " + field + " is missing");
                         all = false;
                     }
@@ -238,7 +236,7 @@ void checkClassRange(FileCheck& file, const std::map<std::string, CarClasses>& c
 }
 
 void checkMakerFile(const fs::path& dir, const std::string& maker, std::vector<std::string>& findings) {
-    const std::string fileName = makerFileName(maker);
+    const std::string fileName = catalog::makerFileName(maker);
     FileCheck file(fileName, findings);
     const auto path = findFile(dir, fileName);
     if (!path) {
@@ -263,14 +261,15 @@ std::vector<std::string> CatalogCheck::run(const fs::path& dir) {
         throw std::runtime_error(dir.string() + " is not a folder");
     std::vector<std::string> findings;
     {
-        FileCheck file(PartsFileName, findings);
-        if (const auto path = findFile(dir, PartsFileName))
+        const std::string fileName(catalog::PartsFileName);
+        FileCheck file(fileName, findings);
+        if (const auto path = findFile(dir, fileName))
             file.open(*path, {{"PartsMaster", {"PartsNo", "BearingNo", "OtherMk"}}});
         else
             file.report("the file is missing");
     }
-    for (const std::string& maker : catalogMakers())
-        checkMakerFile(dir, maker, findings);
+    for (const std::string_view maker : catalog::CatalogMakers)
+        checkMakerFile(dir, std::string(maker), findings);
     return findings;
 }
 

@@ -2,7 +2,7 @@
 // data, read through the catalogue layer, so in either stored form.
 //
 // Errors: throws std::runtime_error only when the folder itself cannot be
-// read (policy of tools/, see CatalogFileWriter.h); a file that cannot be
+// read (policy of tools/, see CatalogCommands.h); a file that cannot be
 // opened or read is a finding.
 #pragma once
 

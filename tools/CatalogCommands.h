@@ -1,6 +1,13 @@
 // The subcommands of vexorin-catalog. Each takes its arguments (after the
 // subcommand's name), writes its output to out and its errors to err, and
 // returns the process exit status.
+//
+// Error policy of the tool (tools/): its helpers throw std::runtime_error
+// (catalog::CatalogError from the catalogue layer is one) with a description
+// naming the file or table; each subcommand catches std::exception, prints
+// "vexorin-catalog <subcommand>: " and the description, and returns its
+// failure status (1; for check 2, whose 1 means findings). A wrong use prints
+// the usage and returns 2. Destructors never throw.
 #pragma once
 
 #include <iosfwd>

@@ -1,5 +1,7 @@
 #include "tools/CatalogFileWriter.h"
 
+#include "catalog/SqlTranslator.h"
+
 #include <stdexcept>
 
 namespace tools {
@@ -8,21 +10,11 @@ CatalogFileWriter::CatalogFileWriter() : m_db(catalog::SqliteConnection::openMem
     m_db.exec("BEGIN");
 }
 
-std::string CatalogFileWriter::quoteName(const std::string& name) {
-    std::string quoted = "\"";
-    for (const char c : name) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
-
 catalog::SqliteStatement CatalogFileWriter::addTable(const catalog::TableSpec& table) {
-    std::string create = "CREATE TABLE " + quoteName(table.name) + " (";
-    std::string insert = "INSERT INTO " + quoteName(table.name) + " VALUES (";
+    std::string create = "CREATE TABLE " + catalog::quoteIdentifier(table.name) + " (";
+    std::string insert = "INSERT INTO " + catalog::quoteIdentifier(table.name) + " VALUES (";
     for (size_t i = 0; i < table.fields.size(); ++i) {
-        create += (i ? ", " : "") + quoteName(table.fields[i].name) + " " + table.fields[i].sqlType;
+        create += (i ? ", " : "") + catalog::quoteIdentifier(table.fields[i].name) + " " + table.fields[i].sqlType;
         insert += i ? ",?" : "?";
     }
     m_db.exec(create + ")");

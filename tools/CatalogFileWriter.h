@@ -3,10 +3,7 @@
 // built in memory and written out whole at the end, so it never exists half
 // written and its bytes depend only on what was added.
 //
-// Error policy of the tool's helpers (tools/): every failure throws
-// std::runtime_error (catalog::CatalogError from the catalogue layer is one)
-// with a description naming the file or table; the subcommands catch it and
-// print it. Destructors never throw.
+// Errors: throws std::runtime_error (policy of tools/, see CatalogCommands.h).
 #pragma once
 
 #include "catalog/CatalogSchema.h"
@@ -35,9 +32,6 @@ public:
     // Creates the indexes of every table added (after the rows, which is
     // faster) and writes the whole database into file, which must not exist.
     void writeTo(const std::filesystem::path& file);
-
-    // The name as a quoted identifier of SQLite: "Order ""Details""".
-    static std::string quoteName(const std::string& name);
 
 private:
     catalog::SqliteConnection m_db;

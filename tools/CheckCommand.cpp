@@ -1,9 +1,9 @@
 // vexorin-catalog check DIR: reports what in a catalogue folder would make a lookup fail or show wrong data.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/TableSchema.h"
+#include "catalog/CatalogFiles.h"
+#include "catalog/DrivePath.h"
 #include "tools/CatalogCheck.h"
-#include "tools/CatalogFiles.h"
 
 #include <exception>
 #include <filesystem>
@@ -15,24 +15,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sub-folder of dir with that name, compared without regard to case as the program's drive mapping does.
+// The sub-folder of dir with that name, found as the program's drive mapping finds it.
 std::optional<fs::path> subFolder(const fs::path& dir, const std::string& name) {
     std::error_code error;
-    for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error))
-        if (entry->is_directory(error) && catalog::equalsIgnoringAsciiCase(entry->path().filename().string(), name))
-            return entry->path();
+    if (const auto found = catalog::matchFileName(dir, name); found && fs::is_directory(dir / *found, error))
+        return dir / *found;
     return std::nullopt;
 }
 
 // The catalogue folder inside dir when dir is a drive folder (it holds Vexorin/DATA) and no catalogue itself.
 std::optional<fs::path> catalogueInDrive(const fs::path& dir) {
     std::error_code error;
-    if (fs::exists(dir / PartsFileName, error))
+    if (fs::exists(dir / catalog::PartsFileName, error))
         return std::nullopt;
-    if (const auto vexorin = subFolder(dir, "Vexorin"))
-        if (const auto data = subFolder(*vexorin, "DATA"))
-            return data;
-    return std::nullopt;
+    fs::path folder = dir;
+    for (const std::string_view component : catalog::DataFolderOnDrive) {
+        const auto below = subFolder(folder, std::string(component));
+        if (!below)
+            return std::nullopt;
+        folder = *below;
+    }
+    return folder;
 }
 
 } // namespace

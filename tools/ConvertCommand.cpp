@@ -9,39 +9,11 @@
 #include "tools/PendingFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <ostream>
 
 namespace tools {
 namespace {
-
-bool isSqliteFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char header[16] = {};
-    in.read(header, sizeof header);
-    return in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", sizeof header) == 0;
-}
-
-// The SQLite type under which the catalogue layer holds a Jet field of this
-// stored type in memory, so that queries on the copy treat its values alike:
-// whole numbers INTEGER, other numbers REAL, binary data BLOB, the rest TEXT.
-std::string sqliteTypeOfJetField(const std::string& jetType) {
-    static const char* const whole[] = {"Boolean", "Byte", "Integer", "Long Integer", "Complex"};
-    static const char* const real[] = {"Currency", "Single", "Double"};
-    for (const char* name : whole)
-        if (jetType == name)
-            return "INTEGER";
-    for (const char* name : real)
-        if (jetType == name)
-            return "REAL";
-    if (jetType == "Numeric")
-        return "NUMERIC";
-    if (jetType == "Binary" || jetType == "OLE")
-        return "BLOB";
-    return "TEXT";
-}
 
 // The fields that a CREATE INDEX statement of the schema names: "a, b COLLATE NOCASE" gives a and b.
 std::vector<std::string> indexFields(const std::string& statement) {
@@ -65,10 +37,10 @@ std::vector<std::string> indexFields(const std::string& statement) {
 
 // The table as our form stores it: its fields with their types, and for a
 // catalogue table the schema's indexes whose fields it has.
-catalog::TableSpec tableSpec(const catalog::TableListing& listing, bool fromSqlite) {
+catalog::TableSpec tableSpec(const catalog::TableListing& listing) {
     catalog::TableSpec spec{listing.name, {}, {}};
-    for (const auto& [name, type] : listing.fields)
-        spec.fields.push_back({name, fromSqlite ? type : sqliteTypeOfJetField(type)});
+    for (const catalog::ListedField& field : listing.fields)
+        spec.fields.push_back({field.name, field.heldAs});
     for (const catalog::TableSpec& schema : catalog::catalogTables()) {
         if (!catalog::equalsIgnoringAsciiCase(schema.name, listing.name))
             continue;
@@ -103,12 +75,11 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     try {
         PendingFile target(outPath);
         catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(in);
-        const bool fromSqlite = isSqliteFile(db.path());
         CatalogFileWriter writer;
         long tables = 0;
         long rows = 0;
         for (const catalog::TableListing& listing : db.tables()) {
-            const catalog::TableSpec spec = tableSpec(listing, fromSqlite);
+            const catalog::TableSpec spec = tableSpec(listing);
             catalog::SqliteStatement insert = writer.addTable(spec);
             catalog::Recordset source = db.OpenRecordset("SELECT * From " + bracketed(listing.name), 2);
             Row row(spec.fields.size());

@@ -2,7 +2,7 @@
 // put there only by commit(), so that a failed or interrupted run leaves no
 // half-written file under the final name and no existing file is replaced.
 //
-// Errors: throws std::runtime_error (policy of tools/, see SqliteStatement.h).
+// Errors: throws std::runtime_error (policy of tools/, see CatalogCommands.h).
 // The destructor never throws.
 #pragma once
 

@@ -2,9 +2,9 @@
 // language on either stored form and prints the result as tab-separated lines.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/CatalogError.h"
 #include "catalog/DBEngine.h"
 
+#include <exception>
 #include <ostream>
 
 namespace tools {
@@ -61,7 +61,7 @@ int queryCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
         rs.Close();
         db.Close();
-    } catch (const catalog::CatalogError& error) {
+    } catch (const std::exception& error) {
         err << "vexorin-catalog query: " << error.what() << '\n';
         return 1;
     }

@@ -1,8 +1,8 @@
 #include "tools/SampleCatalogue.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/CatalogSchema.h"
 #include "tools/CatalogFileWriter.h"
-#include "tools/CatalogFiles.h"
 #include "tools/PendingFile.h"
 #include "tools/SampleBearings.h"
 #include "tools/SampleDocument.h"
@@ -40,8 +40,8 @@ constexpr int BasePartsPerUse = 8;
 constexpr long PartsPerScale = 2000;
 constexpr int ExtraCarsPerScale = 2;
 
+// How the sample draws one maker's catalogue; the makers' names come from catalog::CatalogMakers.
 struct MakerStyle {
-    const char* name;
     const char* carPrefix;
     std::array<const char*, UseCount> families; // parts-number beginnings, one per use
     const char* pattern;                        // rest of a parts number: '#' a digit, '@' a letter
@@ -50,66 +50,58 @@ struct MakerStyle {
     std::array<const char*, 4> engines;
 };
 
-const std::array<MakerStyle, 9>& makers() {
-    static const std::array<MakerStyle, 9> styles = {{
-        {"TOYOTA",
-         "T",
+// In the order of catalog::CatalogMakers.
+const std::array<MakerStyle, catalog::CatalogMakers.size()>& makers() {
+    static const std::array<MakerStyle, catalog::CatalogMakers.size()> styles = {{
+        {"T",
          {"90369-", "90363-", "13505-", "31230-"},
          "#####",
          {"VERENZA", "ALTEON", "PRIMALUX", "CORAVEL", "LANDRA", "HARVEN VAN"},
          "E-AE",
          {"4A-FE", "5A-FE", "3S-GE", "1KZ-TE"}},
-        {"NISSAN",
-         "N",
+        {"N",
          {"40210-", "43210-", "13070-", "30502-"},
          "#@###",
          {"SERENTA", "BLUEMIRA", "CALDERA", "AVENTRA", "PRAIRO", "DATRUCK"},
          "E-U",
          {"GA15DE", "SR20DE", "KA24E", "TD27"}},
-        {"HONDA",
-         "H",
+        {"H",
          {"44300-", "42200-", "14520-", "22810-"},
          "@@#-#0#",
          {"CIVANO", "ACCORTE", "INSPARA", "LOGAN", "STREMA", "ODESSA"},
          "E-EG",
          {"D15B", "B16A", "F22B", "J30A"}},
-        {"MAZDA",
-         "M",
+        {"M",
          {"B455-", "G030-", "FE01-", "B001-"},
          "##-###",
          {"FAMILIO", "CAPELLA SP", "DEMIRA", "BONGOLA", "ROADIA", "TRIBUTA"},
          "E-BH",
          {"B5", "FS", "KF", "R2"}},
-        {"MITSUBISHI",
-         "B",
+        {"B",
          {"MB", "MR", "MD", "MN"},
          "######",
          {"LANCERA", "GALANTE", "PAJARO", "MIRAGEON", "DELIKA", "COLTEN"},
          "E-CB",
          {"4G15", "4G63", "6G72", "4D56"}},
-        {"SUZUKI",
-         "S",
+        {"S",
          {"09262-", "09265-", "12810-", "23265-"},
          "#####",
          {"SWIFTA", "ALTOLA", "JIMNA", "ESCUDA", "WAGONA", "CARRIO"},
          "E-HT",
          {"G13B", "F6A", "K6A", "J20A"}},
-        {"DAIHATSU",
-         "D",
+        {"D",
          {"90043-", "90080-", "13540-", "31250-"},
          "#####",
          {"MIRANO", "CHARADE S", "TERIA", "HIJETTA", "MOVERA", "ROCKA"},
          "E-L",
          {"EF-SE", "HC-E", "K3-VE", "CB-23"}},
-        {"SUBARU",
-         "U",
+        {"U",
          {"28016", "28015", "13033", "30502"},
          "@@###",
          {"LEGARA", "IMPRESSA", "FORESTA", "SAMBRA", "PLEIA", "VIVARO"},
          "E-BG",
          {"EJ18", "EJ20", "EN07", "EJ25"}},
-        {"ISUZU",
-         "I",
+        {"I",
          {"8-94", "8-97", "8-98", "5-09"},
          "###-###-#",
          {"GEMINO", "BIGHORNE", "ELFA", "ASKARA", "WIZARDO", "PIAZZO"},
@@ -457,11 +449,12 @@ void MakerWriter::write(const std::filesystem::path& file, size_t makerIndex) {
     for (const auto& car : noLines)
         byName.push_back(&car);
     std::sort(byName.begin(), byName.end(), [](const CarPlan* a, const CarPlan* b) { return a->name < b->name; });
+    const FieldValue makerName = text(std::string(catalog::CatalogMakers[makerIndex]));
     for (const CarPlan* car : byName)
-        makerRows.push_back({text(m_maker.name), text(car->name), text(car->carNo)});
+        makerRows.push_back({makerName, text(car->name), text(car->carNo)});
     for (const auto* cars : {&extra, &fleet})
         for (const auto& car : *cars)
-            makerRows.push_back({text(m_maker.name), text(car.name), text(car.carNo)});
+            makerRows.push_back({makerName, text(car.name), text(car.carNo)});
 
     Random baseRandom(0xBA5Eull + 31 * makerIndex);
     int pairNumber = 0;
@@ -514,10 +507,10 @@ SampleCatalogue::SampleCatalogue(int scale) : m_scale(scale) {
 }
 
 std::vector<std::string> SampleCatalogue::fileNames() {
-    std::vector<std::string> names = {PartsFileName};
-    for (const MakerStyle& maker : makers())
-        names.push_back(makerFileName(maker.name));
-    names.push_back(DocumentFileName);
+    std::vector<std::string> names = {std::string(catalog::PartsFileName)};
+    for (const std::string_view maker : catalog::CatalogMakers)
+        names.push_back(catalog::makerFileName(maker));
+    names.push_back(std::string(catalog::DocumentFileName));
     return names;
 }
 
@@ -531,7 +524,8 @@ void SampleCatalogue::write(const std::filesystem::path& dir) const {
     const long extraParts = PartsPerScale * (m_scale - 1);
     for (size_t i = 0; i < makers().size(); ++i) {
         // Spreads the further parts numbers over the makers so that they add up exactly.
-        const long count = UseCount * BasePartsPerUse + (extraParts + static_cast<long>(i)) / 9;
+        const long count =
+            UseCount * BasePartsPerUse + (extraParts + static_cast<long>(i)) / static_cast<long>(makers().size());
         pools.push_back(makePartsPool(makers()[i], i, count));
     }
     writePartsFile(files[0].temporary(), pools);

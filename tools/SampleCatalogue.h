@@ -17,7 +17,7 @@
 // for each application and class and 2 x scale specification rows per class
 // in up to 27 groups (nine car information pages), for the benchmarks.
 //
-// Errors: throws std::runtime_error (policy of tools/, see SqliteStatement.h).
+// Errors: throws std::runtime_error (policy of tools/, see CatalogCommands.h).
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // vexorin-catalog sample DIR [--scale N]: writes the sample catalogue folder.
 #include "tools/CatalogCommands.h"
 
+#include "catalog/CatalogFiles.h"
 #include "catalog/DrivePath.h"
 #include "tools/SampleCatalogue.h"
 
@@ -44,7 +45,7 @@ int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n"
         << "The program reads its catalogue from <drive>/Vexorin/DATA, here "
-        << (std::filesystem::path(catalog::driveCFolder()) / "Vexorin" / "DATA").string()
+        << catalog::dataFolderBelow(catalog::driveCFolder()).string()
         << ": write the sample there or copy its files into it.\n";
     return 0;
 }

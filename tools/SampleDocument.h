@@ -1,7 +1,7 @@
 // The printed catalogue of the sample: a PDF document listing its bearings by
 // application, as the main menu's "Bearing Information" opens it.
 //
-// Errors: throws std::runtime_error (policy of tools/, see SqliteStatement.h).
+// Errors: throws std::runtime_error (policy of tools/, see CatalogCommands.h).
 #pragma once
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 // stored form, each followed by its fields and their stored types.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/CatalogError.h"
 #include "catalog/DBEngine.h"
 
+#include <exception>
 #include <ostream>
 
 namespace tools {
@@ -18,11 +18,11 @@ int tablesCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(args[0]);
         for (const catalog::TableListing& table : db.tables()) {
             out << table.name << '\n';
-            for (const auto& [name, type] : table.fields)
-                out << '\t' << name << '\t' << type << '\n';
+            for (const catalog::ListedField& field : table.fields)
+                out << '\t' << field.name << '\t' << field.type << '\n';
         }
         db.Close();
-    } catch (const catalog::CatalogError& error) {
+    } catch (const std::exception& error) {
         err << "vexorin-catalog tables: " << error.what() << '\n';
         return 1;
     }

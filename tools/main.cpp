@@ -1,4 +1,5 @@
 // vexorin-catalog: reads, checks, converts and writes sample catalogue files.
+#include "catalog/CatalogFiles.h"
 #include "catalog/DrivePath.h"
 #include "tools/CatalogCommands.h"
 
@@ -44,7 +45,7 @@ void printHelp(std::ostream& out) {
     for (const CommandEntry& command : Commands)
         out << "  " << command.example << "\n";
     out << "\nThe program reads its catalogue from <drive>/Vexorin/DATA, here "
-        << (std::filesystem::path(catalog::driveCFolder()) / "Vexorin" / "DATA").string() << "\n";
+        << catalog::dataFolderBelow(catalog::driveCFolder()).string() << "\n";
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "carlookup/CarLookupForms.h"
 #include "carlookup/PartsList.h"
 #include "carlookup/Ptn2.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -63,7 +64,7 @@ benchcarinfo::BenchCar benchCar;
 std::string problem; // the first message box or mismatch seen, for the report
 
 std::string databasePath() {
-    return "C:\\Vexorin\\DATA\\Tessik-" + benchCar.maker + ".MDB";
+    return catalog::makerDatabasePath(benchCar.maker);
 }
 
 std::string condition() {

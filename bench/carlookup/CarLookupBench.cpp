@@ -27,6 +27,7 @@
 #include "carlookup/PartsList.h"
 #include "carlookup/PartsSearch.h"
 #include "carlookup/Ptn2.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -77,7 +78,7 @@ void settle() {
 }
 
 catalog::Database openMaker(const QString& maker = setting.maker) {
-    return catalog::DBEngine::Workspaces(0).OpenDatabase(carlookup::Ptn2::makerDatabase(maker));
+    return catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::makerDatabasePath(maker.toStdString()));
 }
 
 // The listing's query alone, with the catalogue calls the listing makes: the
@@ -319,7 +320,7 @@ void prepare(const benchsupport::SampleFolder& folder, int scale) {
 int main(int argc, char* argv[]) {
     benchsupport::BenchOptions options(argc, argv);
     const int scale = options.number("--scale", 500);
-    setting.maker = QString::fromStdString(options.text("--maker", "TOYOTA"));
+    setting.maker = QString::fromStdString(options.text("--maker", std::string(catalog::CatalogMakers.front())));
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(options.count(), options.arguments());
     benchmark::Initialize(&options.count(), options.arguments());

@@ -34,6 +34,7 @@
 // the same flags make the same number of lookups, so their counts compare.
 #include "bench/support/BenchReport.h"
 #include "bench/support/PeakMemory.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -88,7 +89,7 @@ public:
         std::random_device random;
         m_folder = fs::temp_directory_path() / ("vexorin-catalog-bench-" + std::to_string(random()));
         fs::create_directories(m_folder);
-        m_file = m_folder / "PartsNo.MDB";
+        m_file = m_folder / catalog::PartsFileName;
         sqlite3* db = nullptr;
         sqlite3_open(m_file.string().c_str(), &db);
         exec(db, "CREATE TABLE PartsMaster (PartsNo TEXT, BearingNo TEXT, OtherMk TEXT)");

@@ -24,6 +24,8 @@
 #include "forms/Forms.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "tests/support/ListWidgets.h"
+#include "tests/support/OffscreenNotes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -174,7 +176,7 @@ void BM_StoreModels(benchmark::State& state) {
 void BM_ComboFill(benchmark::State& state) {
     forms::ComboBox& combo = *listsForm().Combo2;
     // The list has been opened once before, so its view exists and hears of every change.
-    combo.combo()->view();
+    testsupport::comboWidget(combo)->view();
     for (auto _ : state) {
         combo.Clear();
         for (int i = 0; i < ModelCount; ++i)
@@ -251,21 +253,11 @@ void BM_Page(benchmark::State& state, bool show) {
     }
 }
 
-// Drops the offscreen platform's note on every raised window; everything else is printed.
-QtMessageHandler standardHandler = nullptr;
-
-void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()")))
-        return;
-    if (standardHandler)
-        standardHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    standardHandler = qInstallMessageHandler(quietRaise);
+    testsupport::quietOffscreenNotes();
     // The heap keeps what the runs free, so that each run measures its own work and not the kernel's page
     // faults, which glibc's trimming would otherwise hand to one run and not to its baseline.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);

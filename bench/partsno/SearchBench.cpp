@@ -9,6 +9,7 @@
 #include "bench/support/BenchReport.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SampleFolder.h"
+#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
@@ -38,7 +39,7 @@ struct Case {
 };
 
 long queryAlone(const std::string& statement) {
-    catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(partsno::Ptn1::PartsNoDatabase);
+    catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath());
     catalog::Recordset rows = db.OpenRecordset(statement, 2);
     long read = 0;
     if (rows.RecordCount() >= 1) {
@@ -60,14 +61,14 @@ long queryAlone(const std::string& statement) {
 }
 
 long countRows(const QString& typed) {
-    catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(partsno::Ptn1::PartsNoDatabase);
+    catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath());
     return db.OpenRecordset(partsno::Ptn1::searchStatement(typed, typed.isEmpty()), 2).RecordCount();
 }
 
 // A beginning of a stored parts number that matches about a hundred rows:
 // the longest beginning of one that still matches at least 50.
 QString prefixOfAboutHundredRows() {
-    catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(partsno::Ptn1::PartsNoDatabase);
+    catalog::Database db = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath());
     catalog::Recordset rows = db.OpenRecordset("SELECT * From PartsMaster", 2);
     for (long skip = rows.RecordCount() / 2; skip > 0 && !rows.Eof(); --skip)
         rows.MoveNext();

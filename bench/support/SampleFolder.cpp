@@ -1,5 +1,7 @@
 #include "bench/support/SampleFolder.h"
 
+#include "catalog/CatalogFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -62,9 +64,9 @@ void SampleFolder::writeSample(int scale) const {
                    QString::number(scale)});
     const bool finished = process.waitForFinished(-1);
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
-        !std::filesystem::exists(data / "PartsNo.MDB"))
+        !std::filesystem::exists(data / catalog::PartsFileName))
         throw std::runtime_error("vexorin-catalog sample --scale " + std::to_string(scale) + " did not make " +
-                                 (data / "PartsNo.MDB").string());
+                                 (data / catalog::PartsFileName).string());
 }
 
 void SampleFolder::remove() {

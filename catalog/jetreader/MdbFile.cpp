@@ -10,6 +10,7 @@
 #include <mdbtools.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -253,27 +254,21 @@ private:
             return;
         case MDB_FLOAT: {
             need(4);
-            float value = 0;
-            const std::uint32_t bits = le32(p);
-            std::memcpy(&value, &bits, sizeof value);
+            const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(le32(p)));
             out.byte(wire::Real);
             out.f64(value);
             return;
         }
         case MDB_DOUBLE: {
             need(8);
-            double value = 0;
-            const auto bits = static_cast<std::uint64_t>(le64(p));
-            std::memcpy(&value, &bits, sizeof value);
+            const auto value = std::bit_cast<double>(static_cast<std::uint64_t>(le64(p)));
             out.byte(wire::Real);
             out.f64(value);
             return;
         }
         case MDB_DATETIME: {
             need(8);
-            double days = 0;
-            const auto bits = static_cast<std::uint64_t>(le64(p));
-            std::memcpy(&days, &bits, sizeof days);
+            const auto days = std::bit_cast<double>(static_cast<std::uint64_t>(le64(p)));
             std::tm time{};
             mdb_date_to_tm(days, &time);
             char text[64];

@@ -1,6 +1,6 @@
 #include "catalog/jetreader/WireWriter.h"
 
-#include <cstring>
+#include <bit>
 
 namespace jetreader {
 
@@ -29,9 +29,7 @@ void WireWriter::u64(std::uint64_t value) {
 }
 
 void WireWriter::f64(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    u64(bits);
+    u64(std::bit_cast<std::uint64_t>(value));
 }
 
 void WireWriter::str(const std::string& value) {

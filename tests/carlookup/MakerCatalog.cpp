@@ -36,11 +36,7 @@ Row part(const std::string& carNo, const std::string& application, long long par
 }
 
 forms::Form* openCarSelect(testsupport::GuiDriver& gui) {
-    forms::Form* menu = gui.waitForForm("Menu");
-    if (!menu)
-        return nullptr;
-    gui.click(*menu, "Command2");
-    return gui.waitForForm("Ptn2");
+    return testsupport::ProgramDriver::openFromMenu(gui, "Command2", "Ptn2");
 }
 
 void onCarSelect(const CarSelectScript& script) {

@@ -142,7 +142,7 @@ TEST(JetFiles, EveryTableReadsAsMdbExportPrintsIt) {
                 ASSERT_FALSE(rs.Eof());
                 ASSERT_EQ(expected[row].size(), table.fields.size()) << "row " << row + 1;
                 for (size_t i = 0; i < table.fields.size(); ++i) {
-                    const auto& [name, type] = table.fields[i];
+                    const auto& [name, type, heldAs] = table.fields[i];
                     expectSameValue(rs.Fields(name), expected[row][i], type,
                                     "row " + std::to_string(row + 1) + " field " + name);
                 }

@@ -1,6 +1,7 @@
 // The controls of a form as the lookups use them: names, captions, geometry in
 // twips, fonts, list boxes with many lines, drop-down lists and option buttons.
 #include "tests/forms/FormsDriver.h"
+#include "tests/support/ListWidgets.h"
 #include "tests/support/QtPrinters.h"
 
 #include "forms/ComboBox.h"
@@ -29,7 +30,6 @@ namespace {
 
 // One control of every kind, laid out like a form of the program.
 class Sampler : public forms::Form {
-    Q_OBJECT
 public:
     Sampler() : Form("Sampler") {}
 
@@ -120,7 +120,7 @@ TEST_F(ControlsTest, NamesCaptionsAndGeometryAreThoseOfTheDesign) {
         form.List1->setHeight(5960);
         EXPECT_EQ(form.List1->Top(), 1200);
         EXPECT_EQ(form.List1->Height(), 5960);
-        EXPECT_EQ(form.List1->view()->geometry(), QRect(0, 80, 200, 397));
+        EXPECT_EQ(testsupport::listView(*form.List1)->geometry(), QRect(0, 80, 200, 397));
         form.Label1->setVisible(false);
         EXPECT_FALSE(form.Label1->Visible());
         EXPECT_TRUE(label->isHidden());
@@ -170,15 +170,15 @@ TEST_F(ControlsTest, AListBoxTakesAMillionLinesAndReadsThemBack) {
         EXPECT_THROW(list.List(1'000'000), forms::FormError);
         EXPECT_THROW(list.List(-1), forms::FormError);
         gui.pause();
-        EXPECT_EQ(list.view()->model()->rowCount(), 1'000'000);
-        EXPECT_TRUE(list.view()->uniformItemSizes());
+        EXPECT_EQ(testsupport::listView(list)->model()->rowCount(), 1'000'000);
+        EXPECT_TRUE(testsupport::listView(list)->uniformItemSizes());
         // The view scrolls to the end with the keyboard as with any list.
         list.SetFocus();
-        gui.pressOn(list.view(), Qt::Key_End);
-        EXPECT_EQ(list.view()->currentIndex().row(), 999'999);
+        gui.pressOn(testsupport::listView(list), Qt::Key_End);
+        EXPECT_EQ(testsupport::listView(list)->currentIndex().row(), 999'999);
         list.Clear();
         EXPECT_EQ(list.ListCount(), 0);
-        EXPECT_EQ(list.view()->model()->rowCount(), 0);
+        EXPECT_EQ(testsupport::listView(list)->model()->rowCount(), 0);
     });
 }
 
@@ -195,7 +195,7 @@ TEST_F(ControlsTest, ADropDownListStartsWithNothingSelectedAndEveryChoiceRunsCli
         gui.choose(form, "Combo1", "HONDA");
         EXPECT_EQ(combo.ListIndex(), 2);
         EXPECT_EQ(combo.Text(), "HONDA");
-        gui.pressOn(combo.combo(), Qt::Key_Up); // the arrow keys choose, too
+        gui.pressOn(testsupport::comboWidget(combo), Qt::Key_Up); // the arrow keys choose, too
         EXPECT_EQ(combo.Text(), "NISSAN");
         combo.setListIndex(0);
         EXPECT_EQ(form.clicks, (QStringList{"Combo1 2", "Combo1 1", "Combo1 0"}));
@@ -217,7 +217,7 @@ TEST_F(ControlsTest, ADropDownListStartsWithNothingSelectedAndEveryChoiceRunsCli
         EXPECT_EQ(combo.List(2), "CROWN");
         combo.setListIndex(2);
         EXPECT_EQ(combo.Text(), "CROWN");
-        gui.pressOn(combo.combo(), Qt::Key_Up);
+        gui.pressOn(testsupport::comboWidget(combo), Qt::Key_Up);
         EXPECT_EQ(combo.Text(), "COROLLA");
         for (int i = 0; i < 1000; ++i)
             combo.AddItem("MODEL " + QString::number(i));
@@ -226,7 +226,7 @@ TEST_F(ControlsTest, ADropDownListStartsWithNothingSelectedAndEveryChoiceRunsCli
         EXPECT_EQ(combo.ListIndex(), 1002);
         EXPECT_EQ(combo.Text(), "MODEL 999");
         EXPECT_EQ(form.clicks, (QStringList{"Combo1 2", "Combo1 1", "Combo1 1002"}));
-        EXPECT_EQ(combo.combo()->count(), 1003);
+        EXPECT_EQ(testsupport::comboWidget(combo)->count(), 1003);
     });
 }
 
@@ -261,5 +261,3 @@ TEST_F(ControlsTest, ADisabledButtonTakesNoClick) {
 }
 
 } // namespace
-
-#include "Controls_test.moc"

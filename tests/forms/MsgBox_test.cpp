@@ -18,14 +18,7 @@ using testsupport::GuiDriver;
 
 namespace {
 
-class MsgBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        forms::Forms::registerForm("A", [] { return std::make_unique<JournalForm>("A"); });
-        JournalForm::journal().clear();
-    }
-    static JournalForm& a() { return forms::Forms::Default<JournalForm>("A"); }
-};
+class MsgBoxTest : public formstest::JournalFormTest {};
 
 TEST_F(MsgBoxTest, TheHandlerWaitsUntilOkIsPressed) {
     formstest::runForms("A", [](GuiDriver& gui) {

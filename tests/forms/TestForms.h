@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
@@ -17,7 +19,6 @@ namespace formstest {
 // A form with a Return button (cancel, Esc) that unloads it and an OK button;
 // every handler writes what ran into the shared journal.
 class JournalForm : public forms::Form {
-    Q_OBJECT
 public:
     explicit JournalForm(const QString& name, bool keyPreview = false);
 
@@ -45,11 +46,20 @@ private:
 
 // A page form: further instances made by Forms::New.
 class PageForm : public JournalForm {
-    Q_OBJECT
 public:
     PageForm() : JournalForm("Page") {}
     ~PageForm() override { ++destroyed(); }
     static int& destroyed();
+};
+
+// A test of one JournalForm "A", registered anew with the journal cleared.
+class JournalFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::Forms::registerForm("A", [] { return std::make_unique<JournalForm>("A"); });
+        JournalForm::journal().clear();
+    }
+    static JournalForm& a() { return forms::Forms::Default<JournalForm>("A"); }
 };
 
 } // namespace formstest

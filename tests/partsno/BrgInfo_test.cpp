@@ -10,12 +10,14 @@
 #include "partsno/Ptn1.h"
 #include "tests/partsno/PartsNoSession.h"
 #include "tests/support/ClerkView.h"
+#include "tests/support/ListWidgets.h"
 #include "tests/support/ProgramDriver.h"
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListView>
+#include <QRect>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,14 +49,14 @@ struct Placed {
     QString caption; // empty: not checked
 };
 
-void expectPlaced(forms::Form& form, const std::vector<Placed>& controls) {
+// Where the control's widget stands on the form, in pixels (15 twips each).
+void expectPlaced(GuiDriver& gui, forms::Form& form, const std::vector<Placed>& controls) {
     for (const Placed& p : controls) {
         SCOPED_TRACE(form.Name().toStdString() + "." + p.control);
         forms::Control& control = form.controlNamed(p.control);
-        EXPECT_EQ(control.Left(), p.left);
-        EXPECT_EQ(control.Top(), p.top);
-        EXPECT_EQ(control.Width(), p.width);
-        EXPECT_EQ(control.Height(), p.height);
+        const auto pixels = [](int twips) { return (twips + 7) / 15; };
+        EXPECT_EQ(gui.widget(form, p.control)->geometry(),
+                  QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height)));
         if (p.caption.isEmpty())
             continue;
         if (auto* label = dynamic_cast<forms::Label*>(&control)) {
@@ -71,10 +73,11 @@ TEST_F(PartsNoLookupTest, FormsAsDesigned) {
         forms::Form* search = openPartsSearch(gui);
         ASSERT_NE(search, nullptr);
         EXPECT_EQ(search->Caption(), "Parts No Search");
-        expectPlaced(*search, {{"Label1", 120, 180, 735, 255, "Parts No"},
-                               {"Text1", 960, 120, 2895, 375, ""},
-                               {"Command2", 105, 570, 1050, 420, "Search"},
-                               {"Command1", 1185, 570, 1050, 405, "Return"}});
+        expectPlaced(gui, *search,
+                     {{"Label1", 120, 180, 735, 255, "Parts No"},
+                      {"Text1", 960, 120, 2895, 375, ""},
+                      {"Command2", 105, 570, 1050, 420, "Search"},
+                      {"Command1", 1185, 570, 1050, 405, "Return"}});
         // The box has the focus; Tab goes on to Search, then Return.
         EXPECT_TRUE(gui.waitFor([&] { return gui.widget(*search, "Text1")->hasFocus(); }));
         gui.press(*search, Qt::Key_Tab);
@@ -89,10 +92,11 @@ TEST_F(PartsNoLookupTest, FormsAsDesigned) {
         EXPECT_EQ(brgInfo->Caption(), "BearingNo Information");
         const QString header = "Parts No" + QString(37, ' ') + "Bearing No" + QString(28, ' ') + "Other";
         ASSERT_EQ(header.size(), 88);
-        expectPlaced(*brgInfo, {{"Label1", 0, 120, 5055, 210, header},
-                                {"List1", 0, 360, 5070, 5310, ""},
-                                {"Command1", 90, 5835, 1095, 375, "Return"},
-                                {"Label2", 2760, 5880, 2295, 255, "The marked \"*\" are other make"}});
+        expectPlaced(gui, *brgInfo,
+                     {{"Label1", 0, 120, 5055, 210, header},
+                      {"List1", 0, 360, 5070, 5310, ""},
+                      {"Command1", 90, 5835, 1095, 375, "Return"},
+                      {"Label2", 2760, 5880, 2295, 255, "The marked \"*\" are other make"}});
         // The columns line up only in a fixed-pitch font.
         EXPECT_TRUE(QFontInfo(gui.widget(*brgInfo, "List1")->font()).fixedPitch());
         EXPECT_TRUE(qobject_cast<QLabel*>(gui.widget(*brgInfo, "Label2"))->alignment() & Qt::AlignRight);
@@ -140,7 +144,7 @@ TEST_F(PartsNoLookupTest, ListMovesWithTheKeys) {
         gui.click(*search, "Command2");
         forms::Form* brgInfo = gui.waitForForm("BrgInfo");
         ASSERT_NE(brgInfo, nullptr);
-        QListView* view = brgInfo->control<forms::ListBox>("List1").view();
+        QListView* view = testsupport::listView(brgInfo->control<forms::ListBox>("List1"));
         ASSERT_TRUE(gui.waitFor([&] { return view->hasFocus(); }));
         // The first key takes the first line, as in any list without a current line.
         gui.press(*brgInfo, Qt::Key_Down);

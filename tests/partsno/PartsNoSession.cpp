@@ -3,6 +3,7 @@
 #include "forms/Forms.h"
 #include "forms/ListBox.h"
 #include "partsno/Ptn1.h"
+#include "tests/support/ProgramDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,7 @@ testsupport::Table partsMaster(std::vector<testsupport::Row> rows) {
 }
 
 forms::Form* openPartsSearch(testsupport::GuiDriver& gui) {
-    forms::Form* menu = gui.waitForForm("Menu");
-    if (!menu)
-        return nullptr;
-    gui.click(*menu, "Command1");
-    return gui.waitForForm("Ptn1");
+    return testsupport::ProgramDriver::openFromMenu(gui, "Command1", "Ptn1");
 }
 
 partsno::Ptn1& ptn1() {

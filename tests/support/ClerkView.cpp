@@ -2,6 +2,7 @@
 
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "tests/support/ListWidgets.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -76,7 +77,7 @@ void expectTitlesOverColumns(forms::Form& form, const QString& headingName, cons
     for (int column : columns)
         ruler[column] = u'X';
     list.AddItem(ruler);
-    QListView* view = list.view();
+    QListView* view = listView(list);
     view->doItemsLayout();
     const QModelIndex rulerIndex = view->model()->index(list.ListCount() - 1, 0);
     view->scrollTo(rulerIndex);

@@ -17,6 +17,9 @@ class ProgramDriver {
 public:
     // Needs the test's QApplication. Returns when the program has ended and the script has finished.
     static void run(const GuiDriver::Script& script, std::chrono::milliseconds limit = std::chrono::seconds(120));
+    // Clicks the button of the menu and waits for the form it opens: that
+    // form, or nullptr (a failure noted) when the menu or the form does not appear.
+    static forms::Form* openFromMenu(GuiDriver& gui, const QString& button, const QString& form);
 };
 
 } // namespace testsupport
