@@ -260,17 +260,7 @@ void BM_PageAlone(benchmark::State& state) {
         return;
     }
     benchsupport::PeakMemory::reset();
-    for (auto _ : state) {
-        std::unique_ptr<QWidget> page = plainPage(content);
-        benchsupport::FirstPaint firstPaint([&](QWidget* window) { return window == page.get(); });
-        page->show();
-        if (!firstPaint.wait(5000))
-            state.SkipWithError("the page was not painted");
-        state.PauseTiming();
-        page.reset();
-        settle();
-        state.ResumeTiming();
-    }
+    benchsupport::timeWindowToFirstPaint(state, [&] { return plainPage(content); });
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 

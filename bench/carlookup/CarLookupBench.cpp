@@ -260,17 +260,7 @@ std::unique_ptr<QWidget> plainPage() {
 // made of plain Qt widgets and shown until its first paint.
 void BM_PageAlone(benchmark::State& state) {
     benchsupport::PeakMemory::reset();
-    for (auto _ : state) {
-        std::unique_ptr<QWidget> page = plainPage();
-        benchsupport::FirstPaint firstPaint([&](QWidget* window) { return window == page.get(); });
-        page->show();
-        if (!firstPaint.wait(5000))
-            state.SkipWithError("the page was not painted");
-        state.PauseTiming();
-        page.reset();
-        settle();
-        state.ResumeTiming();
-    }
+    benchsupport::timeWindowToFirstPaint(state, plainPage);
     state.counters["items"] = double(setting.firstPageLines.size());
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }

@@ -48,4 +48,19 @@ bool FirstPaint::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void timeWindowToFirstPaint(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> window = makeWindow();
+        FirstPaint firstPaint([&](QWidget* painted) { return painted == window.get(); });
+        window->show();
+        if (!firstPaint.wait(5000))
+            state.SkipWithError("the window was not painted");
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace benchsupport

@@ -11,7 +11,10 @@
 
 #include <QObject>
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <memory>
 
 class QEventLoop;
 class QWidget;
@@ -39,5 +42,9 @@ private:
     bool m_done = false;          // ...and the callback has run after it
     QEventLoop* m_loop = nullptr; // the loop of wait(), while it runs
 };
+
+// The timed loop of a page made of plain Qt widgets: each iteration makes the
+// window, shows it and waits for its first paint; the window goes untimed.
+void timeWindowToFirstPaint(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& makeWindow);
 
 } // namespace benchsupport
