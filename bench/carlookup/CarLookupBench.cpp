@@ -11,7 +11,8 @@
 // processed; Search from the click of Search until the parts list pages are
 // shown and filled and page 1, in front, has painted (Car Select hidden).
 // Setting up the other maker before each choice, and closing the pages after
-// each search, are not timed.
+// each search, are not timed; each baseline query runs after the same untimed
+// work, so that both sides start from the same caches and heap.
 //
 // PageAlone times page 1 of the search made of plain Qt widgets, its lines
 // given, until its first paint: with the search's queries it is the floor of
@@ -155,25 +156,16 @@ std::vector<forms::Form*> pages() {
     return found;
 }
 
-// A form operation's catalogue calls alone, which read rows rows each time.
-void BM_Alone(benchmark::State& state, long (*queries)(), long rows) {
-    benchsupport::PeakMemory::reset();
-    for (auto _ : state)
-        if (queries() != rows)
-            state.SkipWithError("the queries read another number of rows");
-    state.counters["rows"] = double(rows);
-    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
-}
-
-// The listing's query alone, each time after the other maker's models have
-// been read untimed, as ChooseMaker lists them before each choice: both start
-// from the same state of the caches.
+// The listing's query alone, each time right after the other maker's models
+// have been listed into Car Select untimed, as ChooseMaker starts each choice:
+// both start from the same state of the caches and the heap.
 void BM_ModelsAlone(benchmark::State& state) {
-    const QString other = carSelect().control<forms::ComboBox>("Combo1").List(anotherMakerIndex());
     benchsupport::PeakMemory::reset();
     for (auto _ : state) {
         state.PauseTiming();
-        modelsOf(other);
+        carSelect().control<forms::ComboBox>("Combo1").setListIndex(makerIndex(setting.maker));
+        chooseAnotherMaker();
+        settle();
         state.ResumeTiming();
         if (modelsOf(setting.maker) != setting.models)
             state.SkipWithError("the queries read another number of rows");
@@ -200,6 +192,34 @@ void BM_ChooseMaker(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rows"] = double(setting.models);
+    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+}
+
+// A search of the fleet car whose pages are closed again by Return, untimed.
+void searchAndReturn() {
+    carSelect().control<forms::CommandButton>("Command2").Click();
+    settle();
+    const std::vector<forms::Form*> shown = pages();
+    if (!shown.empty())
+        shown.front()->control<forms::CommandButton>("Command1").Click();
+    settle();
+}
+
+// The search's queries alone, each time right after a search whose pages were
+// closed untimed, as each timed Search starts: both start from the same state
+// of the caches and the heap.
+void BM_SearchAlone(benchmark::State& state) {
+    carSelect().control<forms::ComboBox>("Combo2").setListIndex(setting.fleetIndex);
+    settle();
+    benchsupport::PeakMemory::reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        searchAndReturn();
+        state.ResumeTiming();
+        if (searchAlone() != setting.lines)
+            state.SkipWithError("the queries read another number of rows");
+    }
+    state.counters["rows"] = double(setting.lines);
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
@@ -332,9 +352,7 @@ int main(int argc, char* argv[]) {
         prepare(folder, scale);
         benchmark::RegisterBenchmark("ModelsAlone", BM_ModelsAlone)->Unit(benchmark::kMillisecond)->Iterations(30);
         benchmark::RegisterBenchmark("ChooseMaker", BM_ChooseMaker)->Unit(benchmark::kMillisecond)->Iterations(30);
-        benchmark::RegisterBenchmark("SearchAlone", BM_Alone, searchAlone, setting.lines)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        benchmark::RegisterBenchmark("SearchAlone", BM_SearchAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
         benchmark::RegisterBenchmark("PageAlone", BM_PageAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
         benchmark::RegisterBenchmark("Search", BM_Search)->Unit(benchmark::kMillisecond)->Iterations(10);
         benchsupport::BenchReport reporter({{"ChooseMaker", {"ModelsAlone"}, "goal: at most 1.3"},
