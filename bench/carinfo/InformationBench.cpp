@@ -7,7 +7,8 @@
 // Timed: from the click of "Information" on the car's parts list page until
 // page 1 of its car information pages has painted for the first time (the
 // clock stops once that paint has been drawn); closing the pages afterwards is
-// not timed.
+// not timed, and the queries alone run after the same untimed command and
+// close, so that both start from the same caches and heap.
 //
 // PageAlone times what no program can do without: page 1's window made of
 // plain Qt widgets (its labels, its three list views holding the lines it
@@ -53,6 +54,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -134,13 +136,38 @@ double processorTime() {
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// The command on listPage with its pages closed again by Return, untimed;
+// onPageOne sees page 1 before it closes.
+void informationAndReturn(forms::Form& listPage, const std::function<void(carinfo::CarInfo&)>& onPageOne = {}) {
+    QTimer::singleShot(0, [&] {
+        carinfo::CarInfo* page = shownPage();
+        if (!page)
+            return;
+        if (onPageOne)
+            onPageOne(*page);
+        page->control<forms::CommandButton>("Command1").Click();
+    });
+    listPage.control<forms::CommandButton>("Command2").Click();
+    settle();
+}
+
+// The queries alone, each time right after a command whose pages were closed
+// untimed, as each timed command starts: both start from the same state of
+// the caches and the heap.
 void BM_QueriesAlone(benchmark::State& state) {
+    forms::Form& listPage = partsListPage();
     benchsupport::PeakMemory::reset();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        informationAndReturn(listPage);
+        state.ResumeTiming();
         if (queriesAlone() != benchCar.rows)
             state.SkipWithError("the queries read another number of rows");
+    }
     state.counters["rows"] = double(benchCar.rows);
     state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
+    listPage.control<forms::CommandButton>("Command1").Click();
+    settle();
 }
 
 void BM_Information(benchmark::State& state) {
@@ -198,22 +225,16 @@ struct PageContent {
 PageContent pageOneContent() {
     PageContent content;
     forms::Form& listPage = partsListPage();
-    QTimer::singleShot(0, [&] {
-        carinfo::CarInfo* page = shownPage();
-        if (!page)
-            return;
+    informationAndReturn(listPage, [&](carinfo::CarInfo& page) {
         for (int slot = 0; slot < 3; ++slot) {
-            content.headers << page->control<forms::Label>(carinfo::CarInfo::headerLabelName(slot)).Caption();
-            auto& list = page->control<forms::ListBox>(carinfo::CarInfo::listName(slot));
+            content.headers << page.control<forms::Label>(carinfo::CarInfo::headerLabelName(slot)).Caption();
+            auto& list = page.control<forms::ListBox>(carinfo::CarInfo::listName(slot));
             QStringList lines;
             for (int i = 0; i < list.ListCount(); ++i)
                 lines << list.List(i);
             content.lines.push_back(lines);
         }
-        page->control<forms::CommandButton>("Command1").Click();
     });
-    listPage.control<forms::CommandButton>("Command2").Click();
-    settle();
     listPage.control<forms::CommandButton>("Command1").Click();
     settle();
     return content;
