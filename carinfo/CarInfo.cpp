@@ -7,6 +7,8 @@
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 
+#include <utility>
+
 namespace carinfo {
 
 int CarInfo::PageNumber() const {
@@ -23,6 +25,27 @@ const QString& CarInfo::listName(int slot) {
     return names[slot];
 }
 
+void CarInfo::requireLoaded() const {
+    if (!IsLoaded())
+        throw forms::FormError("the car information page is not loaded");
+}
+
+void CarInfo::setGroupHeader(int slot, const QString& header) {
+    requireLoaded();
+    if (isBuilt())
+        control<forms::Label>(headerLabelName(slot)).setCaption(header);
+    else
+        m_pending[slot].header = header;
+}
+
+void CarInfo::addLine(int slot, QString line) {
+    requireLoaded();
+    if (isBuilt())
+        control<forms::ListBox>(listName(slot)).AddItem(std::move(line));
+    else
+        m_pending[slot].lines.push_back(std::move(line));
+}
+
 void CarInfo::createControls() {
     setClientSize(8280, 6855);
     setDesignedPosition(690, 330);
@@ -31,11 +54,13 @@ void CarInfo::createControls() {
     setControlBox(true);
     setKeyPreview(true);
 
-    auto header = [this](const QString& name, int top) {
+    // Each slot shows what the Information command wrote into it, else its design text.
+    auto header = [this](const QString& name, int top, PendingGroup& pending) {
         auto* label = addControl<forms::Label>(name, forms::TwipsRect{120, top, 540, 165});
         label->setFont("MS Serif", 8.25);
-        label->setCaption(name);
         label->setAutoSize(true);
+        label->setCaption(pending.header.value_or(name));
+        pending.header.reset();
         return label;
     };
     auto heading = [this](const QString& name, int top) {
@@ -46,22 +71,25 @@ void CarInfo::createControls() {
     };
     // The heading stands over the columns of a line with a 10-character year: year, model, displacement,
     // engine and transmission start at columns 1, 12, 33, 44 and 55.
-    auto list = [this](const QString& name, int top, forms::Label& heading, int number) {
+    auto list = [this](const QString& name, int top, forms::Label& heading, int number, PendingGroup& pending) {
         auto* box = addControl<forms::ListBox>(name, forms::TwipsRect{0, top, 8205, 1530});
         box->setFont("Courier New", 8.25);
         box->setAccessibleName(QStringLiteral("Specification list %1").arg(number));
         heading.setColumnsOf(*box, {0, 11, 32, 43, 54});
+        for (QString& line : pending.lines)
+            box->AddItem(std::move(line));
+        pending.lines = {};
         return box;
     };
-    Label1 = header("Label1", 30);
+    Label1 = header("Label1", 30, m_pending[0]);
     Label2 = heading("Label2", 240);
-    List1 = list("List1", 480, *Label2, 1);
-    Label3 = header("Label3", 2160);
+    List1 = list("List1", 480, *Label2, 1, m_pending[0]);
+    Label3 = header("Label3", 2160, m_pending[1]);
     Label4 = heading("Label4", 2400);
-    List2 = list("List2", 2640, *Label4, 2);
-    Label5 = header("Label5", 4280);
+    List2 = list("List2", 2640, *Label4, 2, m_pending[1]);
+    Label5 = header("Label5", 4280, m_pending[2]);
     Label6 = heading("Label6", 4560);
-    List3 = list("List3", 4800, *Label6, 3);
+    List3 = list("List3", 4800, *Label6, 3, m_pending[2]);
 
     Command2 = addControl<forms::CommandButton>("Command2", forms::TwipsRect{120, 6405, 855, 375});
     Command2->setCaption("Previous");

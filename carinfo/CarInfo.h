@@ -11,6 +11,11 @@
 
 #include "forms/Form.h"
 
+#include <QString>
+
+#include <optional>
+#include <vector>
+
 namespace forms {
 class CommandButton;
 class Label;
@@ -30,6 +35,14 @@ public:
     static const QString& headerLabelName(int slot);
     static const QString& listName(int slot);
 
+    // Writes the group header of list slot 0, 1 or 2 into its label, and
+    // appends a specification line to its list. A page that has not been shown
+    // or read yet keeps them until its controls are made, so that pages filled
+    // but never shown cost no windows. Throw forms::FormError when the page is
+    // not loaded.
+    void setGroupHeader(int slot, const QString& header);
+    void addLine(int slot, QString line);
+
 protected:
     void createControls() override;
     // Sets Previous and Next for the page asked for and closes up the empty
@@ -48,6 +61,14 @@ private:
     // modally; returns once that show has returned.
     void showNeighbour(int step);
 
+    // What the Information command wrote into a slot before the controls were made.
+    struct PendingGroup {
+        std::optional<QString> header;
+        std::vector<QString> lines;
+    };
+    void requireLoaded() const;
+
+    PendingGroup m_pending[3];
     forms::Label* Label1 = nullptr;
     forms::Label* Label2 = nullptr;
     forms::ListBox* List1 = nullptr;

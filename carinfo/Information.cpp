@@ -10,7 +10,6 @@
 #include "catalog/QueryText.h"
 #include "forms/Forms.h"
 #include "forms/Label.h"
-#include "forms/ListBox.h"
 #include "forms/MsgBox.h"
 #include "forms/Screen.h"
 #include "forms/StageReport.h"
@@ -26,8 +25,8 @@ namespace carinfo {
 namespace {
 
 // One field of the current row, fetched once for its Null test and the reads
-// after it. When the fetch of the test failed, each read fetches again and so
-// fails again, as a step of its own.
+// after it, and turned into text once. When the fetch of the test failed, each
+// read fetches again and so fails again, as a step of its own.
 class RowField {
 public:
     explicit RowField(const char* name) : m_name(name) {}
@@ -35,13 +34,16 @@ public:
         m_value = Module1::InfoRs.Fields(m_name);
         return !m_value->isNull();
     }
-    QString text() const {
-        return QString::fromStdString((m_value ? *m_value : Module1::InfoRs.Fields(m_name)).toText());
+    const QString& text() {
+        if (!m_text)
+            m_text = QString::fromStdString((m_value ? *m_value : Module1::InfoRs.Fields(m_name)).toText());
+        return *m_text;
     }
 
 private:
     const char* m_name;
     std::optional<catalog::FieldValue> m_value;
+    std::optional<QString> m_text;
 };
 
 // One run of the Information command on the active parts list page. Every
@@ -80,8 +82,14 @@ private:
     int m_slot = 0;
     int m_pageIndex = 0;
     QString m_groupHeader;
-    // The texts of the current row, kept from row to row.
+    // The texts of the current row, kept from row to row: a failed read leaves the text of the row before.
     QString m_carCode, m_carName, m_type, m_rowHeader;
+    bool m_carNameRead = false;
+    // The pieces m_rowHeader was composed of.
+    struct HeaderPieces {
+        QString carCode, carName, type;
+    };
+    std::optional<HeaderPieces> m_rowHeaderPieces;
     QString m_year, m_model, m_displacement, m_engine, m_mission;
 };
 
@@ -137,9 +145,18 @@ void InformationRun::readHeaderPiece(const char* name, QString& text) {
 
 void InformationRun::readRowHeader() {
     readHeaderPiece("CarCode", m_carCode);
-    m_report.run([&] { m_carName = forms::trimBlanks(car().chosenModel()); });
+    // Ptn2 is hidden while the command runs, so its model box says the same for
+    // every row: once read, its text serves them all. A read that failed is
+    // tried again on the next row, as a step of its own.
+    if (!m_carNameRead)
+        m_carNameRead = m_report.run([&] { m_carName = forms::trimBlanks(car().chosenModel()); });
     readHeaderPiece("Type", m_type);
-    m_rowHeader = groupHeader(m_carCode, m_carName, m_type);
+    // Rows of one group repeat their pieces: the header is composed anew only when one of them changes.
+    if (!m_rowHeaderPieces || m_rowHeaderPieces->carCode != m_carCode || m_rowHeaderPieces->type != m_type ||
+        m_rowHeaderPieces->carName != m_carName) {
+        m_rowHeader = groupHeader(m_carCode, m_carName, m_type);
+        m_rowHeaderPieces = HeaderPieces{m_carCode, m_carName, m_type};
+    }
 }
 
 void InformationRun::readColumn(const char* name, int width, QString& text) {
@@ -177,8 +194,6 @@ void InformationRun::noDataEnd() {
 
 void InformationRun::run() {
     using catalog::DBEngine;
-    using forms::Label;
-    using forms::ListBox;
 
     std::string path;
     m_report.run([&] { path = catalog::makerDatabasePath(car().maker().toStdString()); });
@@ -223,7 +238,7 @@ void InformationRun::run() {
     // Right after the open the current row is the first row.
     readRowHeader();
     m_groupHeader = m_rowHeader;
-    m_report.run([&] { pageAt(0).control<Label>("Label1").setCaption(m_groupHeader); });
+    m_report.run([&] { pageAt(0).setGroupHeader(0, m_groupHeader); });
     m_report.run([&] { Module1::InfoRs.MoveFirst(); });
 
     for (;;) {
@@ -239,12 +254,11 @@ void InformationRun::run() {
                 newPage(m_pageIndex);
                 writeCaption(m_pageIndex);
             }
-            m_report.run(
-                [&] { pageAt(m_pageIndex).control<Label>(CarInfo::headerLabelName(m_slot)).setCaption(m_rowHeader); });
+            m_report.run([&] { pageAt(m_pageIndex).setGroupHeader(m_slot, m_rowHeader); });
             m_groupHeader = m_rowHeader;
         }
-        const QString line = readSpecLine();
-        m_report.run([&] { pageAt(m_pageIndex).control<ListBox>(CarInfo::listName(m_slot)).AddItem(line); });
+        QString line = readSpecLine();
+        m_report.run([&] { pageAt(m_pageIndex).addLine(m_slot, std::move(line)); });
         if (!m_report.run([&] { Module1::InfoRs.MoveNext(); }))
             break;
     }

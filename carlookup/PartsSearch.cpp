@@ -22,7 +22,11 @@ constexpr int DefaultPointer = 0;
 // The class of the current row as a number: a stored number as it is, a text
 // by the number at its start. Throws catalog::CatalogError for a Null class.
 double classOf(const catalog::Recordset& rows) {
-    return forms::valueOfText(QString::fromStdString(rows.Fields("Class").toText()));
+    const catalog::FieldValue value = rows.Fields("Class");
+    // A stored whole number, the usual class, needs no text in between.
+    if (const std::optional<std::int64_t> whole = value.integerValue())
+        return static_cast<double>(*whole);
+    return forms::valueOfText(QString::fromStdString(value.toText()));
 }
 
 // The class of the current row in decimal, as the caption and Label3 write it: a stored whole number by its

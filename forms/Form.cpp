@@ -10,6 +10,8 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -53,7 +55,8 @@ Form::~Form() {
         std::erase(runtime.loaded, this);
         for (QEventLoop* loop : m_state->modalLoops)
             loop->quit();
-        m_state->window->detach();
+        if (m_state->window)
+            m_state->window->detach();
         // The window (and with it every widget) goes before the controls that refer to its widgets.
         m_state->window.reset();
         m_state->controls.clear();
@@ -65,29 +68,60 @@ void Form::Load() {
     auto& runtime = RuntimeState::instance();
     if (IsLoaded() || runtime.ending)
         return;
-    m_state->window = std::make_unique<FormWindow>(this);
-    m_state->window->setObjectName(m_name);
-    m_state->window->setFont(designFont(DefaultFontFamily, DefaultFontPoints));
+    m_state->loaded = true;
+    m_state->captionSet = false;
+    m_state->pendingLeft.reset();
+    m_state->pendingTop.reset();
     m_mousePointer = 0;
     runtime.loaded.push_back(this);
     runtime.revive(this);
+    Dispatcher::run(nullptr, [this] { Form_Load(); });
+}
+
+FormWindow* Form::build() const {
+    if (!m_state->loaded)
+        return nullptr;
+    if (m_state->window)
+        return m_state->window.get();
+    auto* self = const_cast<Form*>(this);
+    m_state->window = std::make_unique<FormWindow>(self);
+    m_state->window->setObjectName(m_name);
+    m_state->window->setFont(designFont(DefaultFontFamily, DefaultFontPoints));
+    const std::optional<QString> captionSet = m_state->captionSet ? std::optional(m_state->caption) : std::nullopt;
     try {
-        createControls();
+        self->createControls();
     } catch (...) {
         // A form that cannot build its controls does not stay half loaded.
-        Unload();
+        self->Unload();
         throw;
     }
-    applyWindowFlags();
-    applyTabOrder();
-    Dispatcher::run(nullptr, [this] { Form_Load(); });
+    // What the program set since the load stands over the design.
+    if (captionSet)
+        m_state->caption = *captionSet;
+    m_state->captionSet = false;
+    m_state->window->setWindowTitle(m_state->caption);
+    if (m_state->pendingLeft)
+        m_state->left = *std::exchange(m_state->pendingLeft, std::nullopt);
+    if (m_state->pendingTop)
+        m_state->top = *std::exchange(m_state->pendingTop, std::nullopt);
+    if (m_state->left || m_state->top)
+        m_state->window->move(toPixels(m_state->left.value_or(0)), toPixels(m_state->top.value_or(0)));
+    if (m_mousePointer == 11)
+        m_state->window->setCursor(Qt::WaitCursor);
+    self->applyWindowFlags();
+    self->applyTabOrder();
+    return m_state->window.get();
+}
+
+bool Form::isBuilt() const {
+    return m_state->window != nullptr;
 }
 
 FormWindow* Form::loadForShow() {
     if (RuntimeState::instance().ending)
         return nullptr;
     Load();
-    return m_state->window.get(); // nullptr when the load handler unloaded the form again
+    return build(); // nullptr when the load handler unloaded the form again
 }
 
 void Form::Show() {
@@ -134,7 +168,8 @@ void Form::Hide() {
     Load();
     if (!IsLoaded())
         return;
-    m_state->window->hide();
+    if (m_state->window)
+        m_state->window->hide();
     for (QEventLoop* loop : m_state->modalLoops)
         loop->quit();
     RuntimeState::instance().forget(this);
@@ -145,41 +180,49 @@ void Form::Unload() {
         return;
     auto& runtime = RuntimeState::instance();
     std::erase(runtime.loaded, this);
+    m_state->loaded = false;
     for (QEventLoop* loop : m_state->modalLoops)
         loop->quit();
-    Burial burial;
-    burial.window = std::move(m_state->window);
-    burial.controls = std::move(m_state->controls);
-    m_state->controls.clear();
-    burial.window->detach();
-    burial.window->hide();
     runtime.forget(this);
     runtime.retire(this);
-    // Handlers may still run in this window's widgets: they are destroyed once none runs.
-    runtime.bury(std::move(burial));
+    if (m_state->window) {
+        Burial burial;
+        burial.window = std::move(m_state->window);
+        burial.controls = std::move(m_state->controls);
+        m_state->controls.clear();
+        burial.window->detach();
+        burial.window->hide();
+        // Handlers may still run in this window's widgets: they are destroyed once none runs.
+        runtime.bury(std::move(burial));
+    }
     runtime.collect();
 }
 
 bool Form::IsLoaded() const {
-    return m_state->window != nullptr;
+    return m_state->loaded;
 }
 
 bool Form::Visible() const {
-    return IsLoaded() && m_state->window->isVisible();
+    return m_state->window && m_state->window->isVisible();
 }
 
 QString Form::Caption() const {
+    // The design's caption is known once the window is made.
+    if (m_state->loaded && !m_state->captionSet)
+        build();
     return m_state->caption;
 }
 
 void Form::setCaption(const QString& caption) {
     m_state->caption = caption;
-    if (IsLoaded())
+    if (m_state->window)
         m_state->window->setWindowTitle(caption);
+    else if (m_state->loaded)
+        m_state->captionSet = true;
 }
 
 int Form::Left() const {
-    if (!IsLoaded())
+    if (!build())
         return m_state->left.value_or(0);
     const int x = m_state->window->x();
     // Read back exactly what was set while the window stands there.
@@ -189,7 +232,7 @@ int Form::Left() const {
 }
 
 int Form::Top() const {
-    if (!IsLoaded())
+    if (!build())
         return m_state->top.value_or(0);
     const int y = m_state->window->y();
     if (m_state->top && toPixels(*m_state->top) == y)
@@ -199,19 +242,23 @@ int Form::Top() const {
 
 void Form::setLeft(int twips) {
     m_state->left = twips;
-    if (IsLoaded())
+    if (m_state->window)
         m_state->window->move(toPixels(twips), m_state->window->y());
+    else if (m_state->loaded)
+        m_state->pendingLeft = twips;
 }
 
 void Form::setTop(int twips) {
     m_state->top = twips;
-    if (IsLoaded())
+    if (m_state->window)
         m_state->window->move(m_state->window->x(), toPixels(twips));
+    else if (m_state->loaded)
+        m_state->pendingTop = twips;
 }
 
 void Form::setMousePointer(int pointer) {
     m_mousePointer = pointer;
-    if (!IsLoaded())
+    if (!m_state->window)
         return;
     if (pointer == 11)
         m_state->window->setCursor(Qt::WaitCursor);
@@ -220,7 +267,7 @@ void Form::setMousePointer(int pointer) {
 }
 
 Control& Form::controlNamed(const QString& name) const {
-    if (!IsLoaded())
+    if (!build())
         throw FormError("form " + m_name.toStdString() + " is not loaded (asked for its control " +
                         name.toStdString() + ")");
     for (const auto& control : m_state->controls)
@@ -230,13 +277,13 @@ Control& Form::controlNamed(const QString& name) const {
 }
 
 QWidget* Form::window() const {
-    return m_state->window.get();
+    return build();
 }
 
 void Form::Form_KeyDown(int, int) {}
 
 void Form::Form_CloseRequest() {
-    if (CommandButton* cancel = IsLoaded() ? m_state->cancelButton() : nullptr)
+    if (CommandButton* cancel = build() ? m_state->cancelButton() : nullptr)
         cancel->Click();
     else
         Unload();
@@ -245,14 +292,14 @@ void Form::Form_CloseRequest() {
 void Form::setClientSize(int widthTwips, int heightTwips) {
     m_state->clientWidth = widthTwips;
     m_state->clientHeight = heightTwips;
-    if (IsLoaded())
+    if (m_state->window)
         m_state->window->setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
 }
 
 void Form::setDesignedPosition(int leftTwips, int topTwips) {
     m_state->left = leftTwips;
     m_state->top = topTwips;
-    if (IsLoaded())
+    if (m_state->window)
         m_state->window->move(toPixels(leftTwips), toPixels(topTwips));
 }
 
@@ -277,7 +324,7 @@ void Form::setKeyPreview(bool on) {
 
 void Form::setFormFont(const QString& family, double points) {
     m_state->font = designFont(family, points);
-    if (IsLoaded())
+    if (m_state->window)
         m_state->window->setFont(*m_state->font);
 }
 
@@ -288,13 +335,13 @@ void Form::adopt(std::unique_ptr<Control> control) {
 }
 
 QWidget* Form::parentFor(Control* container) const {
-    if (!IsLoaded())
+    if (!m_state->window)
         throw FormError("form " + m_name.toStdString() + " is not loaded: its controls are created by Load");
     return container ? container->containerWidget() : m_state->window.get();
 }
 
 void Form::applyWindowFlags() {
-    if (!IsLoaded())
+    if (!m_state->window)
         return;
     // Without a control box the title bar has no system menu, no close box and no minimize or maximize box.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -315,7 +362,7 @@ void Form::applyWindowFlags() {
 }
 
 void Form::applyTabOrder() {
-    if (!IsLoaded())
+    if (!m_state->window)
         return;
     const std::vector<Control*> order = controlsInTabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)

@@ -2,8 +2,10 @@
 // the subclass), and, while loaded, its window and controls.
 //
 // A subclass creates its controls in createControls() and overrides the
-// handlers it has. Unload destroys the window and the controls but keeps the
-// Form object and with it the form's variables. Handlers run through the
+// handlers it has. Load puts the form in Forms and runs Form_Load; the window
+// and its controls are made when first needed: when the form is shown, or a
+// control, the window or its position is read. Unload destroys the window and
+// the controls but keeps the Form object and with it the form's variables. Handlers run through the
 // runtime's dispatcher, which records the form as Screen::ActiveForm() while
 // they run and keeps any exception from reaching Qt's event loop.
 //
@@ -50,7 +52,7 @@ public:
 
     const QString& Name() const { return m_name; }
 
-    // Creates the window hidden with its controls, then runs Form_Load. No-op when loaded.
+    // Loads the form hidden, then runs Form_Load. No-op when loaded.
     void Load();
     // Shows modeless; loads first when needed.
     void Show();
@@ -83,12 +85,15 @@ public:
     Control& controlNamed(const QString& name) const;
     template <class C> C& control(const QString& name) const;
 
-    // The window while loaded, else nullptr.
+    // The window while loaded (made now if it was not yet), else nullptr.
     QWidget* window() const;
 
 protected:
-    // Called by Load: sets the design attributes and creates the controls.
+    // Called when the loaded form's window is first needed: sets the design
+    // attributes and creates the controls.
     virtual void createControls() = 0;
+    // Whether the window and controls of the loaded form have been made.
+    bool isBuilt() const;
 
     // Event handlers of the design.
     virtual void Form_Load() {}
@@ -132,6 +137,8 @@ private:
     std::vector<Control*> controlsInTabOrder() const;
     // Loads the form unless End has run; its window, or nullptr when there is none to show.
     FormWindow* loadForShow();
+    // Makes the window and controls of the loaded form if not made yet; nullptr when not loaded.
+    FormWindow* build() const;
     // Raises and activates the shown window, gives the first control the focus, runs Activate.
     void present();
 

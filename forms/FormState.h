@@ -20,16 +20,25 @@ class CommandButton;
 class FormWindow;
 
 struct Form::State {
+    // Loaded: in Forms from Load to Unload. The window and the controls are made
+    // when they are first needed (shown, or read), so a page that is filled but
+    // never shown costs no widgets.
+    bool loaded = false;
     std::unique_ptr<FormWindow> window;
     std::vector<std::unique_ptr<Control>> controls;
     // The nested loops of the modal shows of this form that still wait.
     std::vector<QEventLoop*> modalLoops;
 
     QString caption;
+    // Set since the load while the window was not made: it outlasts the design's caption.
+    bool captionSet = false;
     int clientWidth = 0; // twips
     int clientHeight = 0;
     std::optional<int> left; // twips, as set
     std::optional<int> top;
+    // Set since the load while the window was not made: they outlast the designed position.
+    std::optional<int> pendingLeft;
+    std::optional<int> pendingTop;
     bool controlBox = true;
     bool minButton = true;
     bool maxButton = true;

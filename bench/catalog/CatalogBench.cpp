@@ -1,7 +1,15 @@
 // The catalogue layer against the raw SQLite C API on a generated PartsMaster
 // of 1,000,000 rows (indexed on PartsNo), in the same run: a prefix Like of
 // about 100 rows, and the whole table stepped through; the goal for the ratio
-// of ours to the raw API is at most 1.3.
+// of ours to the raw API is at most 1.3. Each lookup reports the peak resident
+// memory of its run; the ratios are medians with repetitions, also with
+// --benchmark_report_aggregates_only.
+//
+// Timed: one lookup as the bearing list makes it, from the query to the last
+// field of the last row read as text, on an open database. Both sides do the
+// same work with statements prepared once and kept: a filtered query is read in
+// one pass into a store that gives the count, then every row of the store is
+// read; a whole table is counted by a count(*), then stepped through.
 //
 // Also the million-row Jet file of the shared test data (unpacked into the
 // bench's folder): the first parts-number search on it as a whole process of
@@ -25,6 +33,7 @@
 // (one command) counts the instructions of the timed lookups alone; runs with
 // the same flags make the same number of lookups, so their counts compare.
 #include "bench/support/BenchReport.h"
+#include "bench/support/PeakMemory.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 
@@ -34,11 +43,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <functional>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -129,9 +139,11 @@ const GeneratedCatalogue& catalogue() {
 }
 
 void timeLookups(benchmark::State& state, const std::function<size_t()>& lookup) {
-    // Both sides start warm: the file's pages cached, the schema read.
+    // Both sides start warm: the file's pages cached, the schema read, the statements prepared.
     benchmark::DoNotOptimize(lookup());
+    benchsupport::PeakMemory::reset();
     runTimed(state, lookup);
+    state.counters["peak_MiB"] = benchsupport::PeakMemory::MiB();
 }
 
 // One lookup as the bearing list makes it: the record count at once, then
@@ -154,63 +166,108 @@ void ours(benchmark::State& state, const std::string& query) {
     timeLookups(state, [&] { return lookupOurs(db, query); });
 }
 
-struct RawStatement {
-    sqlite3_stmt* statement = nullptr;
-    RawStatement(sqlite3* db, const std::string& sql, const std::string& parameter) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+// A statement prepared once and kept for every lookup, as ours keeps its statements.
+class KeptStatement {
+public:
+    KeptStatement(sqlite3* db, const std::string& sql, const std::string& parameter) : m_parameter(parameter) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
-        if (!parameter.empty())
-            sqlite3_bind_text(statement, 1, parameter.c_str(), -1, SQLITE_STATIC);
     }
-    ~RawStatement() { sqlite3_finalize(statement); }
+    ~KeptStatement() { sqlite3_finalize(m_statement); }
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+
+    // Reset and bound anew for the next lookup.
+    sqlite3_stmt* start() {
+        sqlite3_reset(m_statement);
+        if (!m_parameter.empty())
+            sqlite3_bind_text(m_statement, 1, m_parameter.c_str(), -1, SQLITE_STATIC);
+        return m_statement;
+    }
+    // The indexes of the three fields the lookup reads, each found by name once.
+    std::vector<int> columns() const {
+        std::vector<int> found;
+        for (const char* name : {"PartsNo", "BearingNo", "OtherMk"})
+            for (int i = 0; i < sqlite3_column_count(m_statement); ++i)
+                if (sqlite3_stricmp(sqlite3_column_name(m_statement, i), name) == 0)
+                    found.push_back(i);
+        return found;
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    std::string m_parameter;
 };
 
-// The same lookup written directly on the C API, as a caller that needs the
-// count first would write it: a count(*) of the same condition, then the rows,
-// each field found by name once per statement and copied out as text.
-size_t lookupRaw(sqlite3* db, const std::string& condition, const std::string& parameter) {
-    size_t bytes = 0;
-    {
-        RawStatement count(db, "SELECT count(*) FROM PartsMaster" + condition, parameter);
-        if (sqlite3_step(count.statement) == SQLITE_ROW)
-            bytes += static_cast<size_t>(sqlite3_column_int64(count.statement, 0));
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// A filtered lookup written directly on the C API by a caller that needs the
+// count first: one pass copies the rows into a store, whose size is the count;
+// then every field of every stored row is read as text.
+size_t filteredRaw(KeptStatement& rows, const std::vector<int>& columns) {
+    sqlite3_stmt* statement = rows.start();
+    std::vector<std::string> store;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (const int column : columns)
+            store.push_back(columnText(statement, column));
+    size_t bytes = store.size() / columns.size();
+    for (const std::string& stored : store) {
+        const std::string value = stored;
+        bytes += value.empty() ? 1 : value.size();
     }
-    RawStatement rows(db, "SELECT * FROM PartsMaster" + condition, parameter);
-    int columns[3] = {};
-    const char* const names[3] = {"PartsNo", "BearingNo", "OtherMk"};
-    for (int f = 0; f < 3; ++f)
-        for (int i = 0; i < sqlite3_column_count(rows.statement); ++i)
-            if (sqlite3_stricmp(sqlite3_column_name(rows.statement, i), names[f]) == 0)
-                columns[f] = i;
-    while (sqlite3_step(rows.statement) == SQLITE_ROW)
+    return bytes;
+}
+
+// A whole table on the C API: a count(*) first, then the rows stepped through
+// with their fields copied out as text.
+size_t wholeTableRaw(KeptStatement& count, KeptStatement& rows, const std::vector<int>& columns) {
+    size_t bytes = 0;
+    sqlite3_stmt* counting = count.start();
+    if (sqlite3_step(counting) == SQLITE_ROW)
+        bytes += static_cast<size_t>(sqlite3_column_int64(counting, 0));
+    sqlite3_stmt* statement = rows.start();
+    while (sqlite3_step(statement) == SQLITE_ROW)
         for (const int column : columns) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.statement, column));
-            const std::string value(text ? text : "",
-                                    static_cast<size_t>(sqlite3_column_bytes(rows.statement, column)));
+            const std::string value = columnText(statement, column);
             bytes += value.empty() ? 1 : value.size();
         }
     return bytes;
 }
 
-void raw(benchmark::State& state, const std::string& condition, const std::string& parameter) {
+sqlite3* openRaw() {
     sqlite3* db = nullptr;
     // The same connection mode as ours: read only, one thread, no connection mutex.
     sqlite3_open_v2(catalogue().file().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    timeLookups(state, [&] { return lookupRaw(db, condition, parameter); });
-    sqlite3_close(db);
+    return db;
 }
 
 void PrefixLikeOurs(benchmark::State& state) {
     ours(state, "SELECT * From PartsMaster WHERE PartsNo Like \"" + prefixPattern() + "*\"");
 }
 void PrefixLikeRaw(benchmark::State& state) {
-    raw(state, " WHERE PartsNo LIKE ?1", prefixPattern() + "%");
+    sqlite3* db = openRaw();
+    {
+        KeptStatement rows(db, "SELECT * FROM PartsMaster WHERE PartsNo LIKE ?1", prefixPattern() + "%");
+        const std::vector<int> columns = rows.columns();
+        timeLookups(state, [&] { return filteredRaw(rows, columns); });
+    }
+    sqlite3_close(db);
 }
 void FullScanOurs(benchmark::State& state) {
     ours(state, "SELECT * From PartsMaster");
 }
 void FullScanRaw(benchmark::State& state) {
-    raw(state, "", "");
+    sqlite3* db = openRaw();
+    {
+        KeptStatement count(db, "SELECT count(*) FROM PartsMaster", "");
+        KeptStatement rows(db, "SELECT * FROM PartsMaster", "");
+        const std::vector<int> columns = rows.columns();
+        timeLookups(state, [&] { return wholeTableRaw(count, rows, columns); });
+    }
+    sqlite3_close(db);
 }
 
 // The million-row Jet file of the shared test data, unpacked once into the

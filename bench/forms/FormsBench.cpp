@@ -15,7 +15,7 @@
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*BM_ComboFill*'
 //         bench_forms --benchmark_filter='^ComboFill/'
 // with '*BM_StoreLines*', '*BM_AddItem*', '*BM_StoreModels*', '*rawPage*'
-// (RawPage) or 'forms::Form::Load()' (LoadPage) for the others.
+// (RawPage) or 'forms::Form::build() const' (LoadPage) for the others.
 #include "bench/support/BenchReport.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -240,6 +240,8 @@ void BM_Page(benchmark::State& state, bool show) {
     InfoPageForm& page = infoPage();
     for (auto _ : state) {
         page.Load();
+        // A loaded page makes its window and controls when first shown or read: read it here.
+        benchmark::DoNotOptimize(page.window());
         if (show) {
             page.Show();
             QCoreApplication::processEvents();

@@ -13,7 +13,9 @@ void BenchReport::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred)
             continue;
-        const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        if (const auto processor = run.counters.find(ProcessorSeconds); processor != run.counters.end())
+            times.cpu = processor->second.value * benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (run.run_type == Run::RT_Iteration)
             m_runs[run.run_name.function_name] = times;
         else if (run.aggregate_name == "median")

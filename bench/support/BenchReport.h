@@ -13,6 +13,11 @@
 //
 // With --benchmark_repetitions the medians are compared. A ratio whose
 // benchmarks did not all run, or failed, is left out.
+//
+// A benchmark that sets its own elapsed time (UseManualTime) can give its
+// processor time over the same span in the counter ProcessorSeconds (seconds
+// per iteration, benchmark::Counter::kAvgIterations); its ratio then has a
+// processor time too.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -35,10 +40,13 @@ public:
         std::string measured;               // the benchmark's name as registered
         std::vector<std::string> baselines; // their times are added up
         std::string note;                   // printed in brackets after the ratio, when not empty
-        // False for a benchmark that sets its own elapsed time (UseManualTime):
-        // its processor time covers more than that and has no ratio.
+        // False for a benchmark that sets its own elapsed time (UseManualTime)
+        // without ProcessorSeconds: its processor time covers more than that.
         bool processorTime;
     };
+
+    // The counter that stands for a benchmark's processor time where it has it.
+    static constexpr const char* ProcessorSeconds = "processor_s";
 
     explicit BenchReport(std::vector<Ratio> ratios);
 

@@ -12,8 +12,12 @@
 #include "tests/support/ProgramDriver.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +142,12 @@ CarInfo* shownPage() {
     return shown;
 }
 
+// The top-level windows of that object name, shown or not.
+int windowsNamed(const QString& name) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [&](QWidget* w) { return w->objectName() == name; }));
+}
+
 QString label(const forms::Form& form, const QString& name) {
     return form.control<forms::Label>(name).Caption();
 }
@@ -248,6 +258,8 @@ TEST_F(CarInfoPages, DistinctCountsFillThreeGroupsToAPage) {
             const std::vector<CarInfo*> pages = infoPages();
             ASSERT_EQ(int(pages.size()), c.pages);
             EXPECT_EQ(shownPage(), pages[0]);
+            // Only the page on screen has a window yet: the others make theirs when first read, below.
+            EXPECT_EQ(windowsNamed("CarInfo"), 1);
             for (int g = 0; g < c.groups; ++g) {
                 const CarInfo& page = *pages[g / 3];
                 const int slot = g % 3;

@@ -9,6 +9,7 @@
 #include "forms/MsgBox.h"
 #include "forms/Screen.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,51 @@ TEST_F(FormTest, UnloadKeepsTheFormsVariablesAndDestroysItsControls) {
         ASSERT_TRUE(gui.waitFor([&] { return window.isNull(); }));
         b.Show();
         EXPECT_EQ(b.control<forms::TextBox>("Text1").Text(), ""); // controls start afresh
+    });
+}
+
+// The window of a form whose name is name, if one has been made.
+QWidget* madeWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return widget;
+    return nullptr;
+}
+
+TEST_F(FormTest, APageMakesItsWindowWhenFirstShownOrReadAndKeepsWhatWasSetBeforeThen) {
+    formstest::runForms("A", [this](GuiDriver&) {
+        auto& shown = forms::Forms::New<PageForm>();
+        shown.Load();
+        // Loaded as far as anyone can tell, without a window yet.
+        EXPECT_TRUE(shown.IsLoaded());
+        EXPECT_EQ(loadedNames(), (QStringList{"A", "Page"}));
+        EXPECT_EQ(journal().back(), "Page Load");
+        EXPECT_FALSE(shown.Visible());
+        EXPECT_EQ(madeWindow("Page"), nullptr);
+        // What the program sets before the window is made stands over the design's caption and position.
+        shown.setCaption("P1 of 2");
+        shown.setLeft(300);
+        shown.setTop(450);
+        EXPECT_EQ(shown.Caption(), "P1 of 2");
+        EXPECT_EQ(madeWindow("Page"), nullptr);
+        shown.Show();
+        ASSERT_NE(madeWindow("Page"), nullptr);
+        EXPECT_EQ(shown.window()->windowTitle(), "P1 of 2");
+        EXPECT_EQ(shown.Left(), 300);
+        EXPECT_EQ(shown.Top(), 450);
+        EXPECT_EQ(shown.Command2->Caption(), "OK");
+        EXPECT_EQ(journal().back(), "Page Activate");
+
+        // Reading a page that was never shown makes it as designed; unloading one never made is as any unload.
+        auto& read = forms::Forms::New<PageForm>();
+        read.Load();
+        EXPECT_EQ(read.Caption(), "Page");
+        EXPECT_EQ(read.control<forms::CommandButton>("Command1").Caption(), "Return");
+        auto& never = forms::Forms::New<PageForm>();
+        never.Load();
+        never.Unload();
+        EXPECT_FALSE(never.IsLoaded());
+        EXPECT_EQ(loadedNames(), (QStringList{"A", "Page", "Page"}));
     });
 }
 
