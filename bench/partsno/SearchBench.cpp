@@ -4,7 +4,7 @@
 // --benchmark_report_aggregates_only):
 //   - Search/all, Search/prefix: what the clerk waits for, timed from the text
 //     put into Text1 and the Search click to BrgInfo shown, filled and painted
-//     (the event loop's first pass after the click). Return on BrgInfo and the
+//     (its window's first paint drawn to its end). Return on BrgInfo and the
 //     clean-up after it are not timed.
 //   - QueryAlone/all, QueryAlone/prefix: the search's catalogue work alone, the
 //     same statement opened, the three fields of every row read and kept as
@@ -23,6 +23,7 @@
 //         bench_partsno_search --benchmark_filter='^QueryAlone/all'
 #include "bench/support/BenchOptions.h"
 #include "bench/support/BenchReport.h"
+#include "bench/support/FirstPaint.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/SampleFolder.h"
 #include "catalog/CatalogFiles.h"
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -127,11 +129,12 @@ void BM_QueryAlone(benchmark::State& state, const Case& c) {
 
 // The timed part of a search, not inlined, so that callgrind can count it alone
 // (--toggle-collect='*searchAndPaint*').
-[[gnu::noinline]] void searchAndPaint(forms::Form& ptn1, const QString& typed) {
+[[gnu::noinline]] bool searchAndPaint(forms::Form& ptn1, const QString& typed) {
+    // The clock stops once BrgInfo has painted: the clerk can read the list from here.
+    benchsupport::FirstPaint listed([](QWidget* window) { return window->objectName() == "BrgInfo"; });
     ptn1.control<forms::TextBox>("Text1").setText(typed);
     ptn1.control<forms::CommandButton>("Command2").Click();
-    // BrgInfo's first paint: the window is usable from here.
-    QCoreApplication::processEvents();
+    return listed.wait(10000);
 }
 
 void BM_Search(benchmark::State& state, const Case& c) {
@@ -140,16 +143,17 @@ void BM_Search(benchmark::State& state, const Case& c) {
     benchsupport::PeakMemory::reset();
     const double idleMiB = benchsupport::PeakMemory::residentMiB();
     for (auto _ : state) {
-        searchAndPaint(ptn1, c.typed);
+        const bool painted = searchAndPaint(ptn1, c.typed);
 
         state.PauseTiming();
         auto& brgInfo = forms::Forms::Default("BrgInfo");
-        const bool listed = brgInfo.Visible() && brgInfo.control<forms::ListBox>("List1").ListCount() == c.rows;
+        const bool listed =
+            painted && brgInfo.Visible() && brgInfo.control<forms::ListBox>("List1").ListCount() == c.rows;
         if (brgInfo.IsLoaded())
             brgInfo.control<forms::CommandButton>("Command1").Click();
         settle();
         if (!listed) {
-            state.SkipWithError("BrgInfo was not shown with every row");
+            state.SkipWithError("BrgInfo was not shown and painted with every row");
             break;
         }
         state.ResumeTiming();
