@@ -22,8 +22,8 @@ void ListBox::AddItem(const QString& item) {
     m_model->append(item);
 }
 
-void ListBox::AddItem(std::initializer_list<std::string_view> utf8Pieces) {
-    m_model->append(utf8Pieces);
+void ListBox::AddItem(std::initializer_list<LineField> fields) {
+    m_model->append(fields);
 }
 
 int ListBox::ListCount() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/TextFunctions.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -22,10 +23,10 @@ public:
     // Appends the line. The view shows it once the running handler returns to the event loop, or at once
     // when the list is used (a key or click on it); a million calls cost no view update each.
     void AddItem(const QString& item);
-    // The same for a line made of UTF-8 pieces, as the catalogue delivers its
-    // texts: they are joined straight into the list's store, with no text of
-    // their own in between.
-    void AddItem(std::initializer_list<std::string_view> utf8Pieces);
+    // The same for a line made of fields of UTF-8 text, as the catalogue
+    // delivers its texts: they are written straight into the list's store,
+    // with no text of their own in between.
+    void AddItem(std::initializer_list<LineField> fields);
     int ListCount() const;
     // Item i, from 0; throws FormError when i is out of range.
     QString List(int index) const;

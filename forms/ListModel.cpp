@@ -36,7 +36,7 @@ void ListModel::postFlush() {
 
 void ListModel::append(QStringView line) {
     const QByteArray utf8 = line.toUtf8();
-    append({std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))});
+    append({LineField{std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))}});
 }
 
 ListModel::Block& ListModel::newBlock(std::size_t bytes) {

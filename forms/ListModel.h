@@ -18,6 +18,8 @@
 // Internal to forms/.
 #pragma once
 
+#include "forms/TextFunctions.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
@@ -36,18 +38,30 @@ public:
     explicit ListModel(QObject* parent);
     ~ListModel() override;
 
-    // Appends the line made of the UTF-8 pieces in their order, each copied
+    // Appends the line made of the fields in their order, each text copied
     // once, straight into the store. Inline: a list box takes a million lines
     // through here.
-    void append(std::initializer_list<std::string_view> pieces) {
-        std::size_t bytes = 0;
-        for (const std::string_view piece : pieces)
-            bytes += piece.size();
-        Block& block = blockWithRoom(bytes);
+    void append(std::initializer_list<LineField> fields) {
+        // Room for the longest the line can be: each text with its blanks, and the bytes that writing
+        // blanks may overrun.
+        std::size_t room = BlankSpare;
+        for (const LineField& field : fields)
+            room += field.text.size() + (field.width > 0 ? static_cast<std::size_t>(field.width) + 1 : 0);
+        Block& block = blockWithRoom(room);
         char* const line = block.bytes.get() + block.used;
         char* end = line;
-        for (const std::string_view piece : pieces)
-            end = copyPiece(end, piece.data(), piece.size());
+        for (const LineField& field : fields) {
+            const std::uint64_t bits = copyPiece(end, field.text.data(), field.text.size());
+            end += field.text.size();
+            if (field.width > 0) {
+                // A text without the high bit in any byte is ASCII: a character a byte, with no count needed.
+                const std::size_t characters =
+                    bits & AsciiHighBits ? characterCountUtf8(field.text) : field.text.size();
+                const auto width = static_cast<std::size_t>(field.width);
+                end = writeBlanks(end, (characters < width ? width - characters : 0) + 1);
+            }
+        }
+        const auto bytes = static_cast<std::size_t>(end - line);
         m_starts.push_back(static_cast<std::uint16_t>(block.used));
         block.used += bytes;
         // Only a line longer in bytes than the widest is in characters can be wider.
@@ -96,26 +110,51 @@ private:
     Block& newBlock(std::size_t bytes);
     // Makes the last line, of those bytes, the widest when it has more characters.
     void noteWidth(std::string_view line);
-    // Copies n bytes and returns the end of the copy. The pieces of a line are a few bytes each: they are
-    // copied a word at a time, the last word overlapping the one before, without a call per piece.
-    static char* copyPiece(char* to, const char* from, std::size_t n) {
+    // Copies n bytes and returns the bits of the bytes copied ORed together. The pieces of a line are a few
+    // bytes each: they are copied a word at a time, the last word overlapping the one before, without a call
+    // per piece.
+    static std::uint64_t copyPiece(char* to, const char* from, std::size_t n) {
+        std::uint64_t bits = 0;
         if (n >= 8) {
+            std::uint64_t word;
             std::size_t i = 0;
-            for (; i + 8 <= n; i += 8)
-                std::memcpy(to + i, from + i, 8);
-            if (i < n)
-                std::memcpy(to + n - 8, from + n - 8, 8);
+            for (; i + 8 <= n; i += 8) {
+                std::memcpy(&word, from + i, 8);
+                std::memcpy(to + i, &word, 8);
+                bits |= word;
+            }
+            if (i < n) {
+                std::memcpy(&word, from + n - 8, 8);
+                std::memcpy(to + n - 8, &word, 8);
+                bits |= word;
+            }
         } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
+            std::uint32_t first;
+            std::uint32_t last;
+            std::memcpy(&first, from, 4);
+            std::memcpy(&last, from + n - 4, 4);
+            std::memcpy(to, &first, 4);
+            std::memcpy(to + n - 4, &last, 4);
+            bits = first | last;
         } else if (n > 0) {
             to[0] = from[0];
             to[n / 2] = from[n / 2];
             to[n - 1] = from[n - 1];
+            bits = static_cast<unsigned char>(from[0] | from[n / 2] | from[n - 1]);
         }
+        return bits;
+    }
+    // Writes n blanks and returns their end. The blanks of a field, 20 or so, go in two 16-byte stores, so
+    // up to BlankSpare bytes past the end may be written.
+    static char* writeBlanks(char* to, std::size_t n) {
+        static constexpr char blanks[BlankSpare + 1] = "                                ";
+        for (std::size_t i = 0; i < n; i += BlankSpare)
+            std::memcpy(to + i, blanks, BlankSpare);
         return to + n;
     }
+    static constexpr std::size_t BlankSpare = 32;
 
+    static constexpr std::uint64_t AsciiHighBits = 0x8080808080808080u;
     // A line starts within the first 64 KiB of its block, so that two bytes give its place.
     static constexpr std::size_t BlockBytes = std::size_t(1) << 16;
     std::string_view bytesOf(int index) const;

@@ -56,6 +56,14 @@ std::size_t characterCountUtf8(std::string_view utf8);
 std::string_view fieldBlanksUtf8(std::string_view utf8, int width);
 constexpr int MaxFieldWidth = 128;
 
+// A field of a list line: its UTF-8 text, and with a width (at most
+// MaxFieldWidth) the blanks that fill it to a field of that many characters
+// followed by one separating blank, so that a longer text still stands apart.
+struct LineField {
+    std::string_view text;
+    int width = 0;
+};
+
 // The number at the start of the text, leading blanks skipped: an optional
 // sign, digits with an optional fraction and an exponent that counts only
 // when digits follow it ("1E3" is 1000, "7E" is 7). 0 when the text does not
@@ -101,8 +109,23 @@ inline std::size_t characterCountUtf8(std::string_view utf8) {
         if (word & highBits)
             continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
     }
-    for (; i < utf8.size(); ++i)
-        continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    // The last bytes, fewer than eight, gathered into one word in their places (overlapping reads of the same
+    // bytes put the same bits there), the rest of the word zero.
+    const std::size_t rest = utf8.size() - i;
+    const auto* tail = reinterpret_cast<const unsigned char*>(utf8.data() + i);
+    std::uint64_t word = 0;
+    if (rest >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, tail, 4);
+        std::memcpy(&last, tail + rest - 4, 4);
+        word = first | std::uint64_t(last) << (8 * (rest - 4));
+    } else if (rest > 0) {
+        word = tail[0] | std::uint64_t(tail[rest / 2]) << (8 * (rest / 2)) |
+               std::uint64_t(tail[rest - 1]) << (8 * (rest - 1));
+    }
+    if (word & highBits)
+        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
     return utf8.size() - continuations;
 }
 

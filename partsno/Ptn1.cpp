@@ -33,9 +33,9 @@ using PieceValue = std::optional<catalog::FieldValue>;
 // Reads the value behind a piece of the current row into value: a parts or
 // bearing number, or the other-make mark. An empty or Null value stays empty; a
 // value whose field cannot be read keeps the previous row's, so its piece keeps
-// that row's text.
-void readPiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows, const char* field,
-               PieceValue& value) {
+// that row's text. Inlined: it runs three times a row.
+[[gnu::always_inline]] inline void readPiece(forms::StageReport<catalog::CatalogError>& report,
+                                             const catalog::Recordset& rows, const char* field, PieceValue& value) {
     // Reads the field as the value is made, so that the value is made in its place, not moved there.
     struct FieldRead {
         const catalog::Recordset& rows;
@@ -67,22 +67,19 @@ std::string_view textOf(const catalog::FieldValue& value, std::string& scratch) 
     return scratch;
 }
 
-// The pieces of a parts or bearing number and the separator after it: the value trimmed, then the blanks
-// that fill it to a field of 20 together with the separating blank; 20 blanks for an empty value.
-std::pair<std::string_view, std::string_view> numberPieces(const PieceValue& value, std::string& scratch) {
+// The field of a parts or bearing number: the value trimmed in a field of 20 and the separating blank; 20
+// blanks for an empty value, one blank before a value was first read. Inlined: it runs twice a row.
+[[gnu::always_inline]] inline forms::LineField numberField(const PieceValue& value, std::string& scratch) {
     if (!value)
-        return {std::string_view(), " "};
-    const std::string_view number =
-        value->isEmpty() ? std::string_view() : forms::trimBlanksUtf8(textOf(*value, scratch));
-    const std::string_view blanks = forms::fieldBlanksUtf8(number, NumberWidth + 1);
-    return {number, blanks.empty() ? std::string_view(" ") : blanks};
+        return {" "};
+    return {value->isEmpty() ? std::string_view() : forms::trimBlanksUtf8(textOf(*value, scratch)), NumberWidth};
 }
 
-// The other-make piece: the value as stored, one blank for an empty value.
-std::string_view otherMakePiece(const PieceValue& value, std::string& scratch) {
+// The other-make field: the value as stored, one blank for an empty value.
+forms::LineField otherMakeField(const PieceValue& value, std::string& scratch) {
     if (!value)
         return {};
-    return value->isEmpty() ? std::string_view(" ") : textOf(*value, scratch);
+    return {value->isEmpty() ? std::string_view(" ") : textOf(*value, scratch)};
 }
 
 } // namespace
@@ -196,9 +193,8 @@ void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& 
             if (!list)
                 list = &brgInfo.resultList();
             // Written from the values straight into the list.
-            const auto [parts, partsBlanks] = numberPieces(partsNo, partsScratch);
-            const auto [bearing, bearingBlanks] = numberPieces(bearingNo, bearingScratch);
-            list->AddItem({parts, partsBlanks, bearing, bearingBlanks, otherMakePiece(otherMk, otherScratch)});
+            list->AddItem({numberField(partsNo, partsScratch), numberField(bearingNo, bearingScratch),
+                           otherMakeField(otherMk, otherScratch)});
         });
         if (!report.run([&] { PartsRs.MoveNext(); }))
             break;
