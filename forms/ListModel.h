@@ -54,11 +54,13 @@ public:
             const std::uint64_t bits = copyPiece(end, field.text.data(), field.text.size());
             end += field.text.size();
             if (field.width > 0) {
-                // A text without the high bit in any byte is ASCII: a character a byte, with no count needed.
-                const std::size_t characters =
-                    bits & AsciiHighBits ? characterCountUtf8(field.text) : field.text.size();
+                // A text without the high bit in any byte is ASCII, a character a byte: its characters need no count.
+                const std::size_t size = field.text.size();
                 const auto width = static_cast<std::size_t>(field.width);
-                end = writeBlanks(end, (characters < width ? width - characters : 0) + 1);
+                const std::size_t blanks = bits & AsciiHighBits ? fieldBlanksUtf8(field.text, field.width).size()
+                                           : size < width       ? width - size
+                                                                : 0;
+                end = writeBlanks(end, blanks + 1);
             }
         }
         const auto bytes = static_cast<std::size_t>(end - line);

@@ -45,6 +45,15 @@ void writeParts(const CatalogFolder& folder) {
     folder.write("PartsNo.MDB", {partsMaster(storedParts)});
 }
 
+// Numbers with characters beyond ASCII, each of which takes one place in its field.
+void writeWideCharacterParts(const CatalogFolder& folder) {
+    folder.write(
+        "PartsNo.MDB",
+        {partsMaster(
+            {{std::string("\xC3\x89T\xC3\x89-1"), std::string("\xF0\x9F\x94\xA7-6204"), std::string("\xC3\xA9")},
+             {std::string("E\xCC\x81-LONG-PARTS-NUMBER-01"), std::string("6205"), std::string("*")}})});
+}
+
 // A PartsMaster that lacks its OtherMk field.
 void writePartsWithoutMark(const CatalogFolder& folder) {
     folder.write("PartsNo.MDB",
@@ -91,6 +100,13 @@ std::vector<SearchCase> searchCases() {
         {"QuestionMarkStandsForOneCharacter", writeParts, "1?3-", {everyLine[5], everyLine[9]}, {}},
         {"StarStandsForAnyRun", writeParts, "*-00", {everyLine[0], everyLine[1], everyLine[2], everyLine[3]}, {}},
         {"LongNumbersAreShownWhole", writeParts, "LONG", {everyLine[8]}, {}},
+        {"CharactersBeyondAsciiTakeOnePlaceEach",
+         writeWideCharacterParts,
+         "",
+         {QString::fromUtf8("\xC3\x89T\xC3\x89-1") + QString(15, ' ') + " " +
+              QString::fromUtf8("\xF0\x9F\x94\xA7-6204") + QString(14, ' ') + " " + QString::fromUtf8("\xC3\xA9"),
+          QString::fromUtf8("E\xCC\x81-LONG-PARTS-NUMBER-01") + " 6205" + QString(16, ' ') + " *"},
+         {}},
         {"NoMatch", writeParts, "99", {}, notFound},
         {"MalformedPattern", writeParts, "[", {}, {"Table not Open", "Table not Open", "Data not Found"}},
         {"MissingDatabase",
