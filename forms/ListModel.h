@@ -23,6 +23,7 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -42,11 +43,11 @@ public:
     // once, straight into the store. Inline: a list box takes a million lines
     // through here.
     void append(std::initializer_list<LineField> fields) {
-        // Room for the longest the line can be: each text with its blanks, and the bytes that writing
-        // blanks may overrun.
+        // Room for the longest the line can be: each text with its blanks (a field without width counted as if
+        // it had one blank), and the bytes that writing blanks may overrun.
         std::size_t room = BlankSpare;
         for (const LineField& field : fields)
-            room += field.text.size() + (field.width > 0 ? static_cast<std::size_t>(field.width) + 1 : 0);
+            room += field.text.size() + static_cast<std::size_t>(std::max(field.width, 0)) + 1;
         Block& block = blockWithRoom(room);
         char* const line = block.bytes.get() + block.used;
         char* end = line;
