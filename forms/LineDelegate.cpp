@@ -2,7 +2,12 @@
 
 #include "forms/ListModel.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -31,6 +36,51 @@ QString LineDelegate::isolatedRuns(const QString& text) {
 void LineDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->text = isolatedRuns(option->text);
+}
+
+void LineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    item.text = isolatedRuns(index.data(Qt::DisplayRole).toString());
+    item.features |= QStyleOptionViewItem::HasDisplay;
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    // The panel shows the selection; the style may size it to the text, so it gets the text.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+
+    QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    if (!item.text.isEmpty()) {
+        // Where the style puts a single line of item text: behind its text margin, centred in
+        // whole pixels on the height of a laid-out line.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QFontMetricsF metrics(item.font);
+        const int lineHeight = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
+        const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
+        const QSize textSize(item.direction == Qt::LeftToRight ? 0 : qRound(metrics.horizontalAdvance(item.text)),
+                             lineHeight);
+        const QRect at = QStyle::alignedRect(item.direction, item.displayAlignment, textSize, textRect);
+        const QPalette::ColorRole role =
+            (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        // A glyph from a fallback font (the placeholder of a control character) may stand taller than the line.
+        painter->setClipRect(item.rect);
+        painter->setPen(item.palette.color(group, role));
+        painter->setFont(item.font);
+        painter->drawText(QPointF(at.left(), at.top() + metrics.ascent()), item.text);
+        painter->restore();
+    }
+    if (item.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(item);
+        frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup frameGroup =
+            (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        frame.backgroundColor = item.palette.color(
+            frameGroup, (item.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+    }
 }
 
 QSize LineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

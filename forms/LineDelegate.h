@@ -3,6 +3,10 @@
 // reorder the columns of its line, nor the parts of a number ("90369-" before
 // a Hebrew suffix stays first); and every line is as wide as the widest, so that the
 // view's horizontal scroll bar reaches the end of the longest line.
+// A line is painted as the style paints an item (its panel, the text at the
+// style's text margin, the focus frame) but its text is drawn in one call,
+// without the style's layout of every line for wrapping and eliding: list
+// lines are one line of text that never wraps and is never cut.
 //
 // Internal to forms/.
 #pragma once
@@ -19,6 +23,7 @@ public:
     // The model is the one the view shows; it outlives the delegate's use.
     LineDelegate(QObject* parent, const ListModel* model);
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The text with each run of characters other than blanks between a
