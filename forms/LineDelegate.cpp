@@ -12,10 +12,19 @@
 
 namespace forms {
 
+namespace {
+
+// Latin-1 holds no right-to-left letter and nothing that shaping joins or reorders.
+bool latin1Only(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+} // namespace
+
 LineDelegate::LineDelegate(QObject* parent, const ListModel* model) : QStyledItemDelegate(parent), m_model(model) {}
 
 QString LineDelegate::isolatedRuns(const QString& text) {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; }))
+    if (latin1Only(text))
         return text;
     QString isolated;
     isolated.reserve(text.size() + 16);
@@ -88,8 +97,8 @@ void LineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
 bool LineDelegate::drawUnshaped(QPainter* painter, const QPointF& baseline, const QString& text,
                                 const QFont& font) const {
-    if (painter->layoutDirection() != Qt::LeftToRight ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; }))
+    // Shaping hides a soft hyphen inside a line; the font would draw its glyph.
+    if (painter->layoutDirection() != Qt::LeftToRight || !latin1Only(text) || text.contains(u'\u00AD'))
         return false;
     if (!m_unshapedKnown || font != m_unshapedFont) {
         m_unshapedFont = font;

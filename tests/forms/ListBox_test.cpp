@@ -169,8 +169,9 @@ public:
 TEST_F(ListBoxTest, LinesLookAsTheStylePaintsItemsSelectedFocusedAndRightToLeftAlike) {
     formstest::runForms("Lister", [](GuiDriver& gui) {
         forms::ListBox& box = list();
-        for (const QString& line : {bearingLine("90369-1", "6204"), bearingLine(u"90369-\u05D0"_qs, "6205"),
-                                    bearingLine("B\t2", u"caf\u00E9"_qs), bearingLine("", "")})
+        for (const QString& line :
+             {bearingLine("90369-1", "6204"), bearingLine(u"90369-\u05D0"_qs, "6205"),
+              bearingLine("B\t2", u"caf\u00E9"_qs), bearingLine(u"6204\u00ADZZ"_qs, "6204"), bearingLine("", "")})
             box.AddItem(line);
         QListView* view = testsupport::listView(box);
         box.SetFocus();
