@@ -7,10 +7,12 @@
 
 #include "forms/LineDelegate.h"
 #include "forms/ListBox.h"
+#include "forms/ListModel.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
@@ -153,6 +155,39 @@ TEST(LineDelegate, EachRunBetweenBlanksIsIsolatedWhenTheLineMayHoldRightToLeftTe
     };
     for (const auto& c : cases)
         EXPECT_EQ(forms::LineDelegate::isolatedRuns(c.line), c.painted) << c.name;
+}
+
+// The style's own painting of an item, with the delegate's text and sizes, to compare the delegate's drawing with.
+class StylePaintedLine : public forms::LineDelegate {
+public:
+    using LineDelegate::LineDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+TEST_F(ListBoxTest, LinesLookAsTheStylePaintsItemsSelectedFocusedAndRightToLeftAlike) {
+    formstest::runForms("Lister", [](GuiDriver& gui) {
+        forms::ListBox& box = list();
+        for (const QString& line :
+             {bearingLine("90369-1", "6204"), bearingLine(u"90369-\u05D0"_qs, "6205"),
+              bearingLine("B\t2", u"caf\u00E9"_qs), bearingLine(u"6204\u00ADZZ"_qs, "6204"), bearingLine("", "")})
+            box.AddItem(line);
+        QListView* view = testsupport::listView(box);
+        box.SetFocus();
+        gui.pause();
+        for (const int row : {0, 1, 2}) {
+            view->setCurrentIndex(view->model()->index(row, 0));
+            ASSERT_TRUE(view->hasFocus());
+            const QImage drawn = view->viewport()->grab().toImage();
+            QAbstractItemDelegate* delegate = view->itemDelegate();
+            StylePaintedLine reference(nullptr, static_cast<const forms::ListModel*>(view->model()));
+            view->setItemDelegate(&reference);
+            const QImage styled = view->viewport()->grab().toImage();
+            view->setItemDelegate(delegate);
+            EXPECT_EQ(drawn, styled) << "current line " << row;
+        }
+    });
 }
 
 TEST_F(ListBoxTest, CtrlCAndTheContextMenuCopyTheSelectedLineOrEveryLineAfterCtrlA) {
