@@ -220,7 +220,7 @@ TEST_F(ListBoxTest, CtrlCAndTheContextMenuCopyTheSelectedLineOrEveryLineAfterCtr
         // The menu key, which the window system turns into a request for the focused list's context menu;
         // sent from the event loop, where the menu then waits for the user.
         QTimer::singleShot(0, view, [view] {
-            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4));
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4), view->mapToGlobal(QPoint(4, 4)));
             QApplication::sendEvent(view, &request);
         });
         ASSERT_TRUE(gui.waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
