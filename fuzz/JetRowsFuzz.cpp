@@ -5,6 +5,7 @@
 // error, never in a crash, a hang or a sanitizer report.
 #include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
+#include "catalog/jetreader/LittleEndian.h"
 
 #include <cstdint>
 #include <cstring>
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         pages.push_back(page);
         const std::uint8_t* p = data + page * pageSize;
         if (p[0] == 0x01 && tables.size() < 4)
-            tables.insert(p[4] | (p[5] << 8) | (p[6] << 16) | (static_cast<std::uint32_t>(p[7]) << 24));
+            tables.insert(jetreader::le32(p + 4));
     }
     static const jetreader::JetText jet3Text(false, 1252);
     static const jetreader::JetText jet4Text(true, 0);

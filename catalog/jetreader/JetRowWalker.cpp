@@ -1,5 +1,7 @@
 #include "catalog/jetreader/JetRowWalker.h"
 
+#include "catalog/jetreader/LittleEndian.h"
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -16,14 +18,6 @@ const std::uint16_t OffsetMask = 0x1FFF;
 // Far more than any file holds; a longer chain is a loop.
 const int MaxHops = 16;
 const size_t LongValueHeader = 12;
-
-std::uint16_t le16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 } // namespace
 

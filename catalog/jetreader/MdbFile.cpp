@@ -3,6 +3,7 @@
 #include "catalog/JetWire.h"
 #include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
+#include "catalog/jetreader/LittleEndian.h"
 #include "catalog/jetreader/WireWriter.h"
 
 // The 1.0.0 header opens extern "C" before it includes glib: glib first.
@@ -22,17 +23,6 @@ namespace jetreader {
 namespace wire = catalog::jetwire;
 
 namespace {
-
-std::uint32_t le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::int64_t le64(const unsigned char* p) {
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | p[i];
-    return static_cast<std::int64_t>(value);
-}
 
 struct TableDefFree {
     void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
@@ -238,8 +228,7 @@ private:
         case MDB_INT:
             need(2);
             out.byte(wire::Integer);
-            out.u64(
-                static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(p[0] | (p[1] << 8)))));
+            out.u64(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(le16(p)))));
             return;
         case MDB_LONGINT:
         case MDB_COMPLEX:
