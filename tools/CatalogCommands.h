@@ -24,4 +24,9 @@ int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int checkCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
+// "The program reads its catalogue from <drive>/Vexorin/DATA, here " and that
+// folder on this machine, without an end of line: the help and the sample
+// command tell the user where the catalogue belongs.
+std::string catalogueFolderNote();
+
 } // namespace tools

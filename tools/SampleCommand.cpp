@@ -12,6 +12,11 @@
 
 namespace tools {
 
+std::string catalogueFolderNote() {
+    return "The program reads its catalogue from <drive>/Vexorin/DATA, here " +
+           catalog::dataFolderBelow(catalog::driveCFolder()).string();
+}
+
 int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const char* const usage = "usage: vexorin-catalog sample DIR [--scale N]\n";
     std::string dir;
@@ -44,9 +49,7 @@ int sampleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     out << "Sample catalogue written to " << dir << " (scale " << scale << ")\n"
-        << "The program reads its catalogue from <drive>/Vexorin/DATA, here "
-        << catalog::dataFolderBelow(catalog::driveCFolder()).string()
-        << ": write the sample there or copy its files into it.\n";
+        << catalogueFolderNote() << ": write the sample there or copy its files into it.\n";
     return 0;
 }
 

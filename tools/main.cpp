@@ -1,9 +1,6 @@
 // vexorin-catalog: reads, checks, converts and writes sample catalogue files.
-#include "catalog/CatalogFiles.h"
-#include "catalog/DrivePath.h"
 #include "tools/CatalogCommands.h"
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -44,8 +41,7 @@ void printHelp(std::ostream& out) {
     out << "\nexamples:\n";
     for (const CommandEntry& command : Commands)
         out << "  " << command.example << "\n";
-    out << "\nThe program reads its catalogue from <drive>/Vexorin/DATA, here "
-        << catalog::dataFolderBelow(catalog::driveCFolder()).string() << "\n";
+    out << "\n" << tools::catalogueFolderNote() << "\n";
 }
 
 } // namespace
