@@ -19,6 +19,11 @@ const std::uint16_t OffsetMask = 0x1FFF;
 const int MaxHops = 16;
 const size_t LongValueHeader = 12;
 
+// Where a data page keeps its count of rows; its table of row offsets follows.
+size_t rowCountAt(bool jet4) {
+    return jet4 ? 12 : 8;
+}
+
 } // namespace
 
 JetRowWalker::JetRowWalker(bool jet4, PageReader reader, std::uint32_t tablePage, std::vector<Column> columns)
@@ -41,7 +46,7 @@ bool JetRowWalker::isTableDataPage(const std::vector<unsigned char>& page) const
 }
 
 unsigned JetRowWalker::slotCount(const std::vector<unsigned char>& page) const {
-    const size_t countAt = m_jet4 ? 12 : 8;
+    const size_t countAt = rowCountAt(m_jet4);
     const unsigned count = le16(&page[countAt]);
     if (countAt + 2 + 2 * size_t{count} > m_pageSize)
         damaged("a data page claims " + std::to_string(count) + " rows");
@@ -49,7 +54,7 @@ unsigned JetRowWalker::slotCount(const std::vector<unsigned char>& page) const {
 }
 
 std::uint16_t JetRowWalker::slotOffset(const std::vector<unsigned char>& page, unsigned slot) const {
-    return le16(&page[(m_jet4 ? 14 : 10) + 2 * size_t{slot}]);
+    return le16(&page[rowCountAt(m_jet4) + 2 + 2 * size_t{slot}]);
 }
 
 JetRowWalker::Slot JetRowWalker::slotAt(const std::vector<unsigned char>& page, unsigned slot,
@@ -57,7 +62,8 @@ JetRowWalker::Slot JetRowWalker::slotAt(const std::vector<unsigned char>& page, 
     // Rows fill a page from its end: a row ends where the row before it starts.
     const size_t start = slotOffset(page, slot) & OffsetMask;
     const size_t end = slot == 0 ? m_pageSize : slotOffset(page, slot - 1) & OffsetMask;
-    const size_t header = (m_jet4 ? 14 : 10) + 2 * size_t{le16(&page[m_jet4 ? 12 : 8])};
+    const size_t countAt = rowCountAt(m_jet4);
+    const size_t header = countAt + 2 + 2 * size_t{le16(&page[countAt])};
     if (start < header || start >= end || end > m_pageSize)
         damaged("its place on page " + std::to_string(pageNumber) + " lies outside the page");
     return {page.data() + start, end - start};
