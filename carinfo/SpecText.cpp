@@ -7,14 +7,7 @@
 namespace carinfo {
 
 bool yearTakesTenCharacters(const QString& year) {
-    // Characters 11 to 25 follow the first ten, which may take more UTF-16 units than ten.
-    const qsizetype eleventh = forms::firstCharacters(year, 10).size();
-    if (year.size() < eleventh + 15)
-        return false;
-    for (qsizetype i = eleventh; i < eleventh + 15; ++i)
-        if (year[i] != u' ')
-            return false;
-    return true;
+    return forms::blanksAfter(year, 10, 15);
 }
 
 QString yearColumn(const QString& year, bool tenCharacters) {

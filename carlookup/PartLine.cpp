@@ -30,24 +30,13 @@ bool isLevelOne(const std::optional<catalog::FieldValue>& level) {
     return ok && number == 1;
 }
 
-// Whether the text holds only blanks after its first from characters, for count characters.
-bool blanksAfter(const QString& text, qsizetype from, qsizetype count) {
-    const qsizetype start = forms::firstCharacters(text, from).size();
-    if (text.size() < start + count)
-        return false;
-    for (qsizetype i = start; i < start + count; ++i)
-        if (text[i] != u' ')
-            return false;
-    return true;
-}
-
 QString nameField(const PartRow& row) {
     if (isEmptyField(row.PartsName))
         return QString(ShortNameWidth, u' ');
     const QString name = (isLevelOne(row.DispLevel) ? QStringLiteral("  ") : QString()) + textOf(row.PartsName);
     // A name stored padded with blanks to 60 characters or more, whose text fits in the first 40, keeps
     // the short form; every other name gets a line of its own.
-    if (blanksAfter(name, ShortNameWidth, 20))
+    if (forms::blanksAfter(name, ShortNameWidth, 20))
         return forms::firstCharacters(name, ShortNameWidth);
     QString field;
     forms::appendFixedField(field, name, LongNameWidth);

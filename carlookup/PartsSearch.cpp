@@ -79,7 +79,7 @@ void PartsSearch::run() {
     // From here on a failure shows "DataBase not Open", and once the maker
     // database has opened cleanly "Table not Open".
     auto& models = m_form.control<forms::ComboBox>("Combo2");
-    m_heading = headingText(m_form.control<forms::ComboBox>("Combo1").Text(), models.Text(), m_form.ApplicationCode);
+    m_heading = headingText(m_form.makerText(), models.Text(), m_form.ApplicationCode);
     // On failure MakerDb keeps the database of an earlier operation, or none.
     if (m_report.run([&] {
             m_form.MakerDb = catalog::DBEngine::Workspaces(0).OpenDatabase(

@@ -106,8 +106,7 @@ FormWindow* Form::build() const {
         m_state->top = *std::exchange(m_state->pendingTop, std::nullopt);
     if (m_state->left || m_state->top)
         m_state->window->move(toPixels(m_state->left.value_or(0)), toPixels(m_state->top.value_or(0)));
-    if (m_mousePointer == 11)
-        m_state->window->setCursor(Qt::WaitCursor);
+    self->setMousePointer(m_mousePointer);
     self->applyWindowFlags();
     self->applyTabOrder();
     return m_state->window.get();

@@ -63,7 +63,7 @@ void LineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (!item.text.isEmpty()) {
         // Where the style puts a single line of item text: behind its text margin, centred in
         // whole pixels on the height of a laid-out line.
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int margin = textMargin(style, widget);
         const QFontMetricsF metrics(item.font);
         const int lineHeight = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent()));
         const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);

@@ -16,6 +16,7 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace forms {
@@ -36,6 +37,11 @@ public:
     // text of Latin-1 characters alone, which holds no right-to-left letter, as
     // it is.
     static QString isolatedRuns(const QString& text);
+
+    // The margin the style puts before an item's text in widget, in pixels.
+    static int textMargin(const QStyle* style, const QWidget* widget) {
+        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -1,10 +1,10 @@
 #include "forms/ListBox.h"
 
+#include "forms/LineDelegate.h"
 #include "forms/ListModel.h"
 #include "forms/ListView.h"
 
 #include <QFontMetricsF>
-#include <QStyle>
 
 namespace forms {
 
@@ -44,8 +44,7 @@ void ListBox::Clear() {
 qreal ListBox::columnLeft(int column) const {
     const auto* list = static_cast<const QListView*>(widget());
     // An item's text stands inside the view's frame, behind the margin that the style gives item text.
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    return list->viewport()->geometry().left() + margin +
+    return list->viewport()->geometry().left() + LineDelegate::textMargin(list->style(), list) +
            QFontMetricsF(list->font()).horizontalAdvance(QString(column, u'0'));
 }
 

@@ -29,6 +29,16 @@ QString firstCharacters(const QString& text, qsizetype count) {
     return text.left(units);
 }
 
+bool blanksAfter(const QString& text, qsizetype from, qsizetype count) {
+    const qsizetype start = firstCharacters(text, from).size();
+    if (text.size() < start + count)
+        return false;
+    for (qsizetype i = start; i < start + count; ++i)
+        if (text[i] != u' ')
+            return false;
+    return true;
+}
+
 QString fixedField(QString text, int width) {
     const qsizetype characters = characterCount(text);
     if (characters < width)

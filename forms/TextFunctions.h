@@ -41,6 +41,9 @@ std::string_view trimBlanksUtf8(std::string_view utf8);
 qsizetype characterCount(QStringView text);
 // The first count characters of the text; the whole text when it is shorter.
 QString firstCharacters(const QString& text, qsizetype count);
+// Whether the count characters after the first from characters of the text are
+// all blanks; false when the text ends before them.
+bool blanksAfter(const QString& text, qsizetype from, qsizetype count);
 
 // The text left-aligned in a field of width characters, blanks added on the
 // right; a longer text is returned whole.
