@@ -35,6 +35,7 @@
 #include "forms/TextBox.h"
 #include "partsno/PartsNoForms.h"
 #include "partsno/Ptn1.h"
+#include "tests/support/OffscreenNotes.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,14 +103,6 @@ QString prefixOfAboutHundredRows() {
     return best;
 }
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform notes for every shown window that it cannot raise it.
-void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith(QLatin1String("This plugin does not support")) && previousHandler)
-        previousHandler(type, context, message);
-}
-
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -169,7 +162,7 @@ int main(int argc, char* argv[]) {
     benchsupport::BenchOptions options(argc, argv);
     const int scale = options.number("--scale", 500);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    previousHandler = qInstallMessageHandler(quietOffscreenNotes);
+    testsupport::quietOffscreenNotes();
     QApplication application(options.count(), options.arguments());
     benchmark::Initialize(&options.count(), options.arguments());
 

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <random>
 #include <stdexcept>
 
@@ -76,24 +75,18 @@ void writeSqliteFile(const std::filesystem::path& file, const std::vector<Table>
 }
 
 CatalogFolder::CatalogFolder() {
-    if (const char* previous = std::getenv("VEXORIN_DRIVE_C"))
-        m_previous = previous;
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
     do
         m_driveC = base / ("vexorin-drive-" + std::to_string(random()));
     while (std::filesystem::exists(m_driveC));
     std::filesystem::create_directories(dataDir());
-    setenv("VEXORIN_DRIVE_C", m_driveC.string().c_str(), 1);
+    m_environment.set("VEXORIN_DRIVE_C", m_driveC.c_str());
 }
 
 CatalogFolder::~CatalogFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(m_driveC, ignored);
-    if (m_previous)
-        setenv("VEXORIN_DRIVE_C", m_previous->c_str(), 1);
-    else
-        unsetenv("VEXORIN_DRIVE_C");
 }
 
 void CatalogFolder::write(const std::string& fileName, const std::vector<Table>& tables) const {

@@ -2,8 +2,9 @@
 // Vexorin/DATA with SQLite catalogue files, pointed to by VEXORIN_DRIVE_C.
 #pragma once
 
+#include "tests/support/ScopedEnvironment.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,7 +45,7 @@ public:
 
 private:
     std::filesystem::path m_driveC;
-    std::optional<std::string> m_previous;
+    ScopedEnvironment m_environment; // puts VEXORIN_DRIVE_C back after the folder is gone
 };
 
 } // namespace testsupport

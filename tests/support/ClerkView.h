@@ -6,9 +6,9 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <vector>
+
+class QWidget;
 
 namespace testsupport {
 
