@@ -1,8 +1,8 @@
 #include "catalog/DrivePath.h"
 
+#include "catalog/AsciiText.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/ProgramLocation.h"
-#include "catalog/TableSchema.h"
 
 #include <algorithm>
 #include <cctype>
@@ -137,7 +137,7 @@ std::string driveCFolder() {
 std::string mapDrivePath(const std::string& windowsPath) {
     if (windowsPath.size() < 2 || windowsPath[1] != ':' || !std::isalpha(static_cast<unsigned char>(windowsPath[0])))
         return windowsPath;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(windowsPath[0])));
+    const char letter = asciiUpper(windowsPath[0]);
     fs::path drive;
     if (std::string value = variable((std::string("VEXORIN_DRIVE_") + letter).c_str()); !value.empty())
         drive = value;

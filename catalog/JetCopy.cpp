@@ -1,14 +1,14 @@
 #include "catalog/JetCopy.h"
 
+#include "catalog/AsciiText.h"
 #include "catalog/CatalogError.h"
 #include "catalog/CatalogSchema.h"
 #include "catalog/JetReaderProcess.h"
 #include "catalog/JetWire.h"
-#include "catalog/SqlTranslator.h"
+#include "catalog/SqliteSchema.h"
 #include "catalog/SqliteStatement.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace catalog {
@@ -18,12 +18,6 @@ namespace wire = jetwire;
 
 // SQLite's least limit on the parameters of one statement.
 const size_t MaxParameters = 999;
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The SQLite type of a copied field (see ListedField::heldAs).
 const char* sqlType(std::uint8_t jetType) {
@@ -97,7 +91,7 @@ const TableSchema& JetCopy::table(const std::string& name) {
             wanted = &candidate;
     if (!wanted)
         throw CatalogError("Table \"" + name + "\" not found in " + m_path);
-    const std::string key = lower(wanted->name);
+    const std::string key = asciiLower(wanted->name);
     // A table that failed to read fails again at once: this version of the file will not read better.
     if (const auto failed = m_failed.find(key); failed != m_failed.end())
         throw CatalogError(failed->second);

@@ -1,9 +1,11 @@
 #include "catalog/QueryParser.h"
 
+#include "catalog/AsciiText.h"
 #include "catalog/CatalogError.h"
 #include "catalog/JetPattern.h"
 #include "catalog/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -22,14 +24,6 @@ bool isWordStart(char c) {
 
 bool isWordPart(char c) {
     return isWordStart(c) || std::isdigit(static_cast<unsigned char>(c));
-}
-
-bool sameWord(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
 }
 
 class Parser {
@@ -183,7 +177,7 @@ private:
             ++m_position;
     }
     bool isKeyword(const char* keyword) const {
-        return current().kind == Token::Kind::Word && sameWord(current().text, keyword);
+        return current().kind == Token::Kind::Word && equalsIgnoringAsciiCase(current().text, keyword);
     }
     bool isSymbol(const char* symbol) const {
         return current().kind == Token::Kind::Symbol && current().text == symbol;
@@ -195,11 +189,11 @@ private:
     }
     std::string expectName(const std::string& what) {
         const Token& token = current();
+        static constexpr const char* Keywords[] = {"SELECT", "DISTINCT", "FROM", "WHERE", "AND", "LIKE", "ORDER", "BY"};
         const bool reserved = token.kind == Token::Kind::Word &&
-                              (sameWord(token.text, "SELECT") || sameWord(token.text, "DISTINCT") ||
-                               sameWord(token.text, "FROM") || sameWord(token.text, "WHERE") ||
-                               sameWord(token.text, "AND") || sameWord(token.text, "LIKE") ||
-                               sameWord(token.text, "ORDER") || sameWord(token.text, "BY"));
+                              std::any_of(std::begin(Keywords), std::end(Keywords), [&](const char* keyword) {
+                                  return equalsIgnoringAsciiCase(token.text, keyword);
+                              });
         if ((token.kind != Token::Kind::Word && token.kind != Token::Kind::Name) || reserved || token.text.empty())
             fail("expected " + what + ", found " + describe(token));
         next();

@@ -1,5 +1,6 @@
 #include "catalog/SqlTranslator.h"
 
+#include "catalog/AsciiText.h"
 #include "catalog/CatalogError.h"
 #include "catalog/JetPattern.h"
 #include "catalog/NumberText.h"
@@ -155,16 +156,6 @@ private:
 };
 
 } // namespace
-
-std::string quoteIdentifier(const std::string& name) {
-    std::string quoted = "\"";
-    for (const char c : name) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 SqlQuery translateQuery(const SelectQuery& query, const TableSchema& table, const std::string& file) {
     return Translator(table, file).translate(query);

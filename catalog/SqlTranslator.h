@@ -36,7 +36,4 @@ struct SqlQuery {
 // file names the database in messages.
 SqlQuery translateQuery(const SelectQuery& query, const TableSchema& table, const std::string& file);
 
-// The name as a quoted identifier of SQLite: "Order ""Details""".
-std::string quoteIdentifier(const std::string& name);
-
 } // namespace catalog

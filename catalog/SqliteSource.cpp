@@ -1,6 +1,7 @@
 #include "catalog/SqliteSource.h"
 
 #include "catalog/CatalogError.h"
+#include "catalog/SqliteSchema.h"
 #include "catalog/SqliteStatement.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "tools/CatalogCheck.h"
 
+#include "catalog/AsciiText.h"
 #include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/DrivePath.h"
-#include "catalog/TableSchema.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,13 +17,6 @@ namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string folded(const std::string& text) {
-    std::string result = text;
-    for (char& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
 
 // A text as a finding quotes it.
 std::string inQuotes(const std::string& text) {
@@ -158,8 +151,8 @@ CarNumbers checkMakerMaster(FileCheck& file, const std::string& maker) {
         if (number.find('"') != std::string::npos)
             file.report("MakerMaster: car number " + inQuotes(number) + " of model " + inQuotes(name) +
                         " holds a double quote, which breaks the lookups' queries");
-        cars[folded(number)].push_back(name);
-        spelling.emplace(folded(number), number);
+        cars[catalog::asciiLower(number)].push_back(name);
+        spelling.emplace(catalog::asciiLower(number), number);
     });
     if (!makerListed)
         file.report("MakerMaster: no model has the maker name " + maker + ", so the maker lists no models");
@@ -191,7 +184,7 @@ std::map<std::string, CarClasses> checkCarRows(FileCheck& file, const std::strin
     file.eachRow("SELECT CarNo,Class From " + table, [&](const catalog::Recordset& rows) {
         const catalog::FieldValue carNo = rows.Fields("CarNo");
         const catalog::FieldValue carClass = rows.Fields("Class");
-        const std::string key = folded(carNo.isNull() ? "" : carNo.toText());
+        const std::string key = catalog::asciiLower(carNo.isNull() ? "" : carNo.toText());
         CarClasses& car = classes[key];
         if (car.values.empty())
             car.carNo = carNo.isNull() ? "" : carNo.toText();

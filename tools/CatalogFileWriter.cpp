@@ -1,6 +1,6 @@
 #include "tools/CatalogFileWriter.h"
 
-#include "catalog/SqlTranslator.h"
+#include "catalog/AsciiText.h"
 
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include "catalog/QueryParser.h"
 #include "catalog/SqlTranslator.h"
 #include "catalog/SqliteConnection.h"
+#include "catalog/SqliteSchema.h"
 #include "catalog/SqliteStatement.h"
 #include "tests/catalog/FolderSnapshot.h"
 #include "tests/support/CatalogFixture.h"
