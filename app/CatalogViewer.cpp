@@ -1,6 +1,6 @@
 #include "app/CatalogViewer.h"
 
-#include "catalog/DrivePath.h"
+#include "catalog/paths/DrivePath.h"
 #include "forms/MsgBox.h"
 #include "forms/Shell.h"
 

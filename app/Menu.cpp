@@ -1,7 +1,7 @@
 #include "app/Menu.h"
 
 #include "app/CatalogViewer.h"
-#include "catalog/CatalogFiles.h"
+#include "catalog/paths/CatalogFiles.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
 #include "forms/Runtime.h"

@@ -3,7 +3,7 @@
 // fixed columns.
 #pragma once
 
-#include "catalog/FieldValue.h"
+#include "catalog/base/FieldValue.h"
 
 #include <QStringList>
 

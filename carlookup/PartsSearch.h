@@ -8,7 +8,7 @@
 // stay loaded and hidden until the next Return of a parts list page.
 #pragma once
 
-#include "catalog/CatalogError.h"
+#include "catalog/base/CatalogError.h"
 #include "forms/StageReport.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "carlookup/Ptn2.h"
 
 #include "carlookup/PartsSearch.h"
-#include "catalog/CatalogError.h"
-#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/paths/CatalogFiles.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"

@@ -1,10 +1,10 @@
 #include "catalog/DBEngine.h"
 
-#include "catalog/CatalogError.h"
 #include "catalog/DatabaseImpl.h"
-#include "catalog/DrivePath.h"
-#include "catalog/JetSource.h"
-#include "catalog/SqliteSource.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/jet/JetSource.h"
+#include "catalog/paths/DrivePath.h"
+#include "catalog/sqlite/SqliteSource.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "catalog/Database.h"
 
-#include "catalog/CatalogError.h"
 #include "catalog/DatabaseImpl.h"
-#include "catalog/QueryParser.h"
 #include "catalog/RecordsetImpl.h"
-#include "catalog/SqlTranslator.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/query/QueryParser.h"
+#include "catalog/query/SqlTranslator.h"
 
 namespace catalog {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "catalog/Recordset.h"
-#include "catalog/TableListing.h"
+#include "catalog/base/TableListing.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // Errors: throws CatalogError naming the file, the table or the field.
 #pragma once
 
-#include "catalog/CatalogSource.h"
 #include "catalog/Database.h"
+#include "catalog/sqlite/CatalogSource.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "catalog/Recordset.h"
 
-#include "catalog/AsciiText.h"
-#include "catalog/CatalogError.h"
 #include "catalog/RecordsetImpl.h"
-#include "catalog/SqliteConnection.h"
+#include "catalog/base/AsciiText.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/sqlite/SqliteConnection.h"
 
 #include <limits>
 

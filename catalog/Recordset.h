@@ -5,7 +5,7 @@
 // nothing; every operation on it, or on a closed one, throws CatalogError.
 #pragma once
 
-#include "catalog/FieldValue.h"
+#include "catalog/base/FieldValue.h"
 
 #include <memory>
 #include <string>

@@ -7,12 +7,12 @@
 // Errors: throws CatalogError naming the database file and the query.
 #pragma once
 
-#include "catalog/CatalogError.h"
-#include "catalog/CatalogSource.h"
 #include "catalog/Recordset.h"
-#include "catalog/ResultRows.h"
-#include "catalog/SqlTranslator.h"
-#include "catalog/SqliteStatement.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/query/SqlTranslator.h"
+#include "catalog/sqlite/CatalogSource.h"
+#include "catalog/sqlite/ResultRows.h"
+#include "catalog/sqlite/SqliteStatement.h"
 
 #include <cstring>
 #include <memory>

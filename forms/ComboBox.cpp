@@ -1,8 +1,8 @@
 #include "forms/ComboBox.h"
 
-#include "forms/Dispatcher.h"
-#include "forms/DropDownAccessible.h"
-#include "forms/ListModel.h"
+#include "forms/internal/Dispatcher.h"
+#include "forms/internal/DropDownAccessible.h"
+#include "forms/internal/ListModel.h"
 
 #include <QComboBox>
 #include <QListView>

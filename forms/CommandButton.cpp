@@ -1,6 +1,6 @@
 #include "forms/CommandButton.h"
 
-#include "forms/Dispatcher.h"
+#include "forms/internal/Dispatcher.h"
 
 #include <QPushButton>
 

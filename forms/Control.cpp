@@ -1,9 +1,9 @@
 #include "forms/Control.h"
 
 #include "forms/Captions.h"
-#include "forms/Dispatcher.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
+#include "forms/internal/Dispatcher.h"
 
 #include <QWidget>
 

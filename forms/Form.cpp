@@ -1,11 +1,11 @@
 #include "forms/Form.h"
 
 #include "forms/CommandButton.h"
-#include "forms/Dispatcher.h"
-#include "forms/FormState.h"
-#include "forms/FormWindow.h"
 #include "forms/Fonts.h"
-#include "forms/RuntimeState.h"
+#include "forms/internal/Dispatcher.h"
+#include "forms/internal/FormState.h"
+#include "forms/internal/FormWindow.h"
+#include "forms/internal/RuntimeState.h"
 
 #include <QEventLoop>
 

@@ -1,7 +1,7 @@
 #include "forms/Forms.h"
 
 #include "forms/FormError.h"
-#include "forms/RuntimeState.h"
+#include "forms/internal/RuntimeState.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
 #include "forms/Label.h"
 
 #include "forms/Captions.h"
-#include "forms/LabelWidget.h"
 #include "forms/ListBox.h"
+#include "forms/internal/LabelWidget.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

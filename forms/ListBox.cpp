@@ -1,8 +1,8 @@
 #include "forms/ListBox.h"
 
-#include "forms/LineDelegate.h"
-#include "forms/ListModel.h"
-#include "forms/ListView.h"
+#include "forms/internal/LineDelegate.h"
+#include "forms/internal/ListModel.h"
+#include "forms/internal/ListView.h"
 
 #include <QFontMetricsF>
 

@@ -1,8 +1,8 @@
 #include "forms/MsgBox.h"
 
-#include "forms/RuntimeState.h"
-#include "forms/Screen.h"
 #include "forms/Form.h"
+#include "forms/Screen.h"
+#include "forms/internal/RuntimeState.h"
 
 #include <QMessageBox>
 

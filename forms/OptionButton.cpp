@@ -1,6 +1,6 @@
 #include "forms/OptionButton.h"
 
-#include "forms/Dispatcher.h"
+#include "forms/internal/Dispatcher.h"
 
 #include <QRadioButton>
 

@@ -1,10 +1,10 @@
 #include "forms/Runtime.h"
 
-#include "forms/Dispatcher.h"
 #include "forms/Form.h"
 #include "forms/FormError.h"
-#include "forms/KeyRouter.h"
-#include "forms/RuntimeState.h"
+#include "forms/internal/Dispatcher.h"
+#include "forms/internal/KeyRouter.h"
+#include "forms/internal/RuntimeState.h"
 
 #include <QApplication>
 #include <QEventLoop>

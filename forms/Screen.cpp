@@ -1,8 +1,8 @@
 #include "forms/Screen.h"
 
 #include "forms/Form.h"
-#include "forms/FormWindow.h"
-#include "forms/RuntimeState.h"
+#include "forms/internal/FormWindow.h"
+#include "forms/internal/RuntimeState.h"
 
 #include <QApplication>
 

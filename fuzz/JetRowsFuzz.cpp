@@ -5,7 +5,7 @@
 // error, never in a crash, a hang or a sanitizer report.
 #include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
-#include "catalog/jetreader/LittleEndian.h"
+#include "catalog/jetwire/LittleEndian.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Fuzz target of the parser of the catalogue query language: any text either
 // parses or ends in CatalogError, never in a crash or a sanitizer report.
-#include "catalog/CatalogError.h"
-#include "catalog/QueryParser.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/query/QueryParser.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "partsno/Ptn1.h"
 
-#include "catalog/CatalogError.h"
-#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
 #include "catalog/QueryText.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/paths/CatalogFiles.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
 #include "forms/Label.h"

@@ -1,9 +1,9 @@
 #include "tools/CatalogCheck.h"
 
-#include "catalog/AsciiText.h"
-#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
-#include "catalog/DrivePath.h"
+#include "catalog/base/AsciiText.h"
+#include "catalog/paths/CatalogFiles.h"
+#include "catalog/paths/DrivePath.h"
 
 #include <algorithm>
 #include <cctype>

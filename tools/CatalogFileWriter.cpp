@@ -1,6 +1,6 @@
 #include "tools/CatalogFileWriter.h"
 
-#include "catalog/AsciiText.h"
+#include "catalog/base/AsciiText.h"
 
 #include <stdexcept>
 

@@ -6,10 +6,10 @@
 // Errors: throws std::runtime_error (policy of tools/, see CatalogCommands.h).
 #pragma once
 
-#include "catalog/CatalogSchema.h"
-#include "catalog/FieldValue.h"
-#include "catalog/SqliteConnection.h"
-#include "catalog/SqliteStatement.h"
+#include "catalog/base/CatalogSchema.h"
+#include "catalog/base/FieldValue.h"
+#include "catalog/sqlite/SqliteConnection.h"
+#include "catalog/sqlite/SqliteStatement.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,8 @@
 // vexorin-catalog check DIR: reports what in a catalogue folder would make a lookup fail or show wrong data.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/CatalogFiles.h"
-#include "catalog/DrivePath.h"
+#include "catalog/paths/CatalogFiles.h"
+#include "catalog/paths/DrivePath.h"
 #include "tools/CatalogCheck.h"
 
 #include <exception>

@@ -2,9 +2,9 @@
 // Jet file or one of ours) into a new SQLite file in our form.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/AsciiText.h"
-#include "catalog/CatalogSchema.h"
 #include "catalog/DBEngine.h"
+#include "catalog/base/AsciiText.h"
+#include "catalog/base/CatalogSchema.h"
 #include "tools/CatalogFileWriter.h"
 #include "tools/PendingFile.h"
 

@@ -1,7 +1,7 @@
 #include "tools/SampleCatalogue.h"
 
-#include "catalog/CatalogFiles.h"
-#include "catalog/CatalogSchema.h"
+#include "catalog/base/CatalogSchema.h"
+#include "catalog/paths/CatalogFiles.h"
 #include "tools/CatalogFileWriter.h"
 #include "tools/PendingFile.h"
 #include "tools/SampleBearings.h"

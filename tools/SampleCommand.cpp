@@ -1,8 +1,8 @@
 // vexorin-catalog sample DIR [--scale N]: writes the sample catalogue folder.
 #include "tools/CatalogCommands.h"
 
-#include "catalog/CatalogFiles.h"
-#include "catalog/DrivePath.h"
+#include "catalog/paths/CatalogFiles.h"
+#include "catalog/paths/DrivePath.h"
 #include "tools/SampleCatalogue.h"
 
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "bench/carinfo/InfoSample.h"
 
 #include "bench/support/SampleFolder.h"
-#include "catalog/CatalogFiles.h"
+#include "catalog/paths/CatalogFiles.h"
 
-#include "catalog/SqliteConnection.h"
-#include "catalog/SqliteStatement.h"
+#include "catalog/sqlite/SqliteConnection.h"
+#include "catalog/sqlite/SqliteStatement.h"
 
 #include <stdexcept>
 #include <string>

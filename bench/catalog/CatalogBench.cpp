@@ -34,8 +34,8 @@
 // the same flags make the same number of lookups, so their counts compare.
 #include "bench/support/BenchReport.h"
 #include "bench/support/PeakMemory.h"
-#include "catalog/CatalogFiles.h"
 #include "catalog/DBEngine.h"
+#include "catalog/paths/CatalogFiles.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

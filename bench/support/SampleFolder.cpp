@@ -1,6 +1,6 @@
 #include "bench/support/SampleFolder.h"
 
-#include "catalog/CatalogFiles.h"
+#include "catalog/paths/CatalogFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 //
 //   vexorin-jet-reader FILE          the file's tables and their fields
 //   vexorin-jet-reader FILE TABLE    the rows of one table
-#include "catalog/JetWire.h"
 #include "catalog/jetreader/MdbFile.h"
 #include "catalog/jetreader/WireWriter.h"
+#include "catalog/jetwire/JetWire.h"
 
 #include <cstdio>
 #include <exception>

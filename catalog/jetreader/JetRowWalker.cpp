@@ -1,6 +1,6 @@
 #include "catalog/jetreader/JetRowWalker.h"
 
-#include "catalog/jetreader/LittleEndian.h"
+#include "catalog/jetwire/LittleEndian.h"
 
 #include <algorithm>
 #include <set>

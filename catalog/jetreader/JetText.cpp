@@ -1,6 +1,6 @@
 #include "catalog/jetreader/JetText.h"
 
-#include "catalog/Utf8.h"
+#include "catalog/base/Utf8.h"
 
 #include <iconv.h>
 

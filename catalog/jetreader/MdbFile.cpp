@@ -1,10 +1,10 @@
 #include "catalog/jetreader/MdbFile.h"
 
-#include "catalog/JetWire.h"
 #include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
-#include "catalog/jetreader/LittleEndian.h"
 #include "catalog/jetreader/WireWriter.h"
+#include "catalog/jetwire/JetWire.h"
+#include "catalog/jetwire/LittleEndian.h"
 
 // The 1.0.0 header opens extern "C" before it includes glib: glib first.
 #include <glib.h>

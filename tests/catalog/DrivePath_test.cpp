@@ -1,5 +1,5 @@
 // Design paths mapped onto this machine's drive folder.
-#include "catalog/DrivePath.h"
+#include "catalog/paths/DrivePath.h"
 #include "tests/support/CatalogFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 

@@ -1,9 +1,9 @@
 // Real Jet files read through the catalogue layer: every table compared value
 // by value with what mdb-export prints for it, the damaged file failing
 // within its time bound, and nothing written beside a Jet file.
-#include "catalog/CatalogError.h"
 #include "catalog/DBEngine.h"
-#include "catalog/JetReaderProcess.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/jet/JetReaderProcess.h"
 #include "tests/catalog/FolderSnapshot.h"
 
 #include <gtest/gtest.h>

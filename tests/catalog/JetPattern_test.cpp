@@ -1,6 +1,6 @@
 // Like patterns as the Jet engine reads them.
-#include "catalog/CatalogError.h"
-#include "catalog/JetPattern.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/query/JetPattern.h"
 
 #include <gtest/gtest.h>
 

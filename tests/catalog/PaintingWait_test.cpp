@@ -1,7 +1,7 @@
 // While the catalogue layer waits for the Jet reader, a shown window keeps
 // painting, and no input, timer or close request reaches the program until
 // the wait is over. A stand-in helper that answers late plays the slow reader.
-#include "catalog/JetReaderProcess.h"
+#include "catalog/jet/JetReaderProcess.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

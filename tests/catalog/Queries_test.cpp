@@ -1,13 +1,13 @@
 // What queries yield on our SQLite form: case rules, numbers against texts,
 // DISTINCT order, index use of a Like prefix, failures of the open, and no
 // file created beside the catalogue.
-#include "catalog/CatalogError.h"
 #include "catalog/DBEngine.h"
-#include "catalog/QueryParser.h"
-#include "catalog/SqlTranslator.h"
-#include "catalog/SqliteConnection.h"
-#include "catalog/SqliteSchema.h"
-#include "catalog/SqliteStatement.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/query/QueryParser.h"
+#include "catalog/query/SqlTranslator.h"
+#include "catalog/sqlite/SqliteConnection.h"
+#include "catalog/sqlite/SqliteSchema.h"
+#include "catalog/sqlite/SqliteStatement.h"
 #include "tests/catalog/FolderSnapshot.h"
 #include "tests/support/CatalogFixture.h"
 

@@ -1,6 +1,6 @@
 // The query language: every query text the lookups build, and malformed ones.
-#include "catalog/CatalogError.h"
-#include "catalog/QueryParser.h"
+#include "catalog/base/CatalogError.h"
+#include "catalog/query/QueryParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The object model on SQLite catalogue files: open, count, move, read, close.
-#include "catalog/CatalogError.h"
 #include "catalog/DBEngine.h"
+#include "catalog/base/CatalogError.h"
 #include "tests/support/CatalogFixture.h"
 
 #include <gtest/gtest.h>

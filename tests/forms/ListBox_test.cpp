@@ -5,9 +5,9 @@
 #include "tests/support/ListWidgets.h"
 #include "tests/support/QtPrinters.h"
 
-#include "forms/LineDelegate.h"
 #include "forms/ListBox.h"
-#include "forms/ListModel.h"
+#include "forms/internal/LineDelegate.h"
+#include "forms/internal/ListModel.h"
 
 #include <QApplication>
 #include <QClipboard>

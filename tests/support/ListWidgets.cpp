@@ -2,7 +2,7 @@
 
 #include "forms/ComboBox.h"
 #include "forms/ListBox.h"
-#include "forms/ListModel.h"
+#include "forms/internal/ListModel.h"
 
 #include <QComboBox>
 #include <QListView>

@@ -1,7 +1,7 @@
 // vexorin-catalog check: each kind of fault in a small crafted folder gives its one line.
 #include "ToolRun.h"
 
-#include "catalog/CatalogSchema.h"
+#include "catalog/base/CatalogSchema.h"
 #include "tests/support/CatalogFixture.h"
 
 #include <gtest/gtest.h>
