@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -138,6 +139,24 @@ TEST(MenuTest, TheProgramStartsOnTheMenuAloneWithTheDesignsLayout) {
         EXPECT_FALSE(menu->Visible());
         gui.press(*search, Qt::Key_Escape);
         ASSERT_TRUE(gui.waitFor([&] { return menu->Visible(); }));
+        gui.press(*menu, Qt::Key_Escape);
+    });
+}
+
+// Docks and task bars link the windows to the launcher by the desktop file name (Wayland's app id)
+// and by the window class (X11), which is the application's name.
+TEST(MenuTest, TheWindowsBelongToTheDesktopEntryAndShowItsIconAtEverySize) {
+    QFile entry(VEXORIN_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << VEXORIN_DESKTOP_ENTRY;
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    ProgramDriver::run([&](GuiDriver& gui) {
+        forms::Form* menu = gui.waitForForm("Menu");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QGuiApplication::desktopFileName(), VEXORIN_DESKTOP_ID);
+        EXPECT_TRUE(lines.contains("StartupWMClass=" + QGuiApplication::applicationName())) << lines.join(u'|').toStdString();
+        const QList<QSize> sizes = menu->window()->windowIcon().availableSizes();
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
         gui.press(*menu, Qt::Key_Escape);
     });
 }
