@@ -1,7 +1,7 @@
 // How soon the program's process ends once its last window closes, in the same
 // run as a baseline, with the ratio printed at the end:
 //   - EndAfterReturn: from the click on the menu's Return (the moment the
-//     program takes it, told by bench/app/ScriptedReturn.cpp) to the moment
+//     program takes it, told by tests/support/ScriptedReturn.cpp) to the moment
 //     its parent, waiting as a shell or the desktop's launcher waits, sees the
 //     process gone; the program runs offscreen.
 //   - VersionRun: the whole run of "vexorin --version", a process that starts,

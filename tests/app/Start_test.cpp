@@ -86,4 +86,16 @@ TEST(Start, HelpAndVersionPrintAndEndWithOrWithoutADisplay) {
     EXPECT_TRUE(start({"--help"}, NoDisplay).out.contains("xvfb-run -a vexorin"));
 }
 
+// The process ends by itself once the menu's Return has closed the last window: no
+// window, child process or timer keeps it. (It ends within milliseconds, a
+// waiting parent sees that at once; bench_app_exit times it. A process whose
+// parent does not wait stays in the process table, finished, until whoever
+// adopted it reaps it: that was the second and a half seen after the end.)
+TEST(Start, TheProcessEndsByItselfOnceReturnClosesTheLastWindow) {
+    const Started started = start({}, {"DISPLAY", "WAYLAND_DISPLAY"},
+                                  {"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" VEXORIN_SCRIPTED_RETURN});
+    EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+    EXPECT_TRUE(started.out.startsWith("return at ")) << started.out.toStdString();
+}
+
 } // namespace

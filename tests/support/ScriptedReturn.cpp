@@ -1,6 +1,6 @@
-// Loaded with LD_PRELOAD into the program by bench_app_exit: once the menu is
-// shown it prints the monotonic clock ("return at NS") and clicks Return, so
-// that the program ends as a user ends it; the bench then times the rest.
+// Loaded with LD_PRELOAD into the program by app_Start_test and bench_app_exit:
+// once the menu is shown it prints the monotonic clock ("return at NS") and
+// clicks Return, so that the program ends as a user ends it.
 #include <QApplication>
 #include <QMetaObject>
 #include <QPushButton>
