@@ -1,5 +1,6 @@
 #include "app/CatalogViewer.h"
 
+#include "catalog/paths/CatalogFiles.h"
 #include "catalog/paths/DrivePath.h"
 #include "forms/MsgBox.h"
 #include "forms/Shell.h"
@@ -50,14 +51,19 @@ void openCatalogDocument(const QString& viewerPath, const QString& documentPath)
 #else
     const QString viewer = mapped(viewerPath);
     const QString document = mapped(documentPath);
+    // A viewer given a document it cannot read fails in its own window, or on its standard error alone.
+    if (const auto problem = catalog::fileReadProblem(document.toStdString())) {
+        forms::MsgBox("The catalogue " + document + " could not be opened: " + QString::fromStdString(*problem) + ".");
+        return;
+    }
+    if (!QFileInfo(document).isFile()) {
+        forms::MsgBox("The catalogue " + document + " could not be opened: it is not a file.");
+        return;
+    }
     QString viewerError;
     if (QFileInfo(viewer).isFile()) {
         if (forms::Shell(viewer, {document}, &viewerError))
             return;
-    }
-    if (!QFileInfo(document).isFile()) {
-        forms::MsgBox("The catalogue " + document + " could not be opened: the file does not exist.");
-        return;
     }
     if (desktopMayOpenPdf() && QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
         return;

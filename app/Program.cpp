@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/ApplicationIdentity.h"
 #include "app/Menu.h"
 #include "carlookup/CarLookupForms.h"
 #include "forms/Forms.h"
@@ -11,6 +12,7 @@
 namespace app {
 
 void runProgram() {
+    setApplicationIdentity();
     partsno::registerPartsNoForms();
     carlookup::registerCarLookupForms();
     forms::Forms::registerForm("Menu", [] { return std::make_unique<Menu>(); });

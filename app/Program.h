@@ -1,10 +1,11 @@
-// The program as a library: tests start it in-process, main only creates the application.
+// The program as a library: tests start it in-process, main only answers the command line and creates the application.
 #pragma once
 
 namespace app {
 
-// Registers the program's forms, loads and shows Menu, and runs until End
-// (the menu's Return). Needs an existing QApplication.
+// Sets the application's identity (app/ApplicationIdentity.h), registers the
+// program's forms, loads and shows Menu, and runs until End (the menu's
+// Return). Needs an existing QApplication.
 void runProgram();
 
 } // namespace app

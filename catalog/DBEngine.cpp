@@ -3,6 +3,7 @@
 #include "catalog/DatabaseImpl.h"
 #include "catalog/base/CatalogError.h"
 #include "catalog/jet/JetSource.h"
+#include "catalog/paths/CatalogFiles.h"
 #include "catalog/paths/DrivePath.h"
 #include "catalog/sqlite/SqliteSource.h"
 
@@ -23,10 +24,10 @@ enum class StoredForm { Sqlite, Jet };
 
 // Tells the stored form by the file's first bytes, whatever its name.
 StoredForm storedForm(const std::string& path) {
+    if (const auto problem = fileReadProblem(path))
+        cannotOpen(path, *problem);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (error || !fs::exists(status))
-        cannotOpen(path, "the file does not exist");
     if (fs::is_directory(status))
         cannotOpen(path, "it is a folder, not a database file");
     // A named pipe, a device or a socket could block the read below for good.
@@ -34,7 +35,7 @@ StoredForm storedForm(const std::string& path) {
         cannotOpen(path, "it is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        cannotOpen(path, std::string("the file cannot be read (") + std::strerror(errno) + ")");
+        cannotOpen(path, fileReadProblem(path).value_or("the file cannot be read"));
     char header[32] = {};
     in.read(header, sizeof header);
     const auto got = static_cast<size_t>(in.gcount());

@@ -4,10 +4,39 @@
 #include "forms/internal/DropDownAccessible.h"
 #include "forms/internal/ListModel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 
 namespace forms {
+namespace {
+
+// The opened list of a drop-down list with nothing chosen: Qt makes its first
+// item current, unseen, as the list takes the focus, so the first Down went to
+// the second item. That Down highlights the first item instead.
+class FirstDownFilter : public QObject {
+public:
+    explicit FirstDownFilter(QComboBox* box) : QObject(box), m_box(box) { box->view()->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down ||
+            static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier)
+            return QObject::eventFilter(watched, event);
+        QAbstractItemView* view = m_box->view();
+        if (watched != view || m_box->currentIndex() >= 0 || view->selectionModel()->hasSelection() ||
+            m_box->count() == 0)
+            return QObject::eventFilter(watched, event);
+        view->setCurrentIndex(m_box->model()->index(0, m_box->modelColumn(), m_box->rootModelIndex()));
+        return true;
+    }
+
+private:
+    QComboBox* m_box;
+};
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, const TwipsRect& rect)
     : Control(new QComboBox(parent), name, rect), m_model(nullptr) {
@@ -27,6 +56,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const TwipsRect& rect)
         if (first == 0 && last + 1 == list->count())
             list->setCurrentIndex(-1);
     });
+    new FirstDownFilter(list);
     // activated comes for every choice of the user: a pick from the list, arrow keys, the wheel.
     QObject::connect(list, &QComboBox::activated, list, [this](int) { runClick(); });
 }

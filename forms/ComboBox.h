@@ -1,5 +1,6 @@
 // A drop-down list (style 2): the user picks an item, typing nothing.
-// Every change of the selection, by mouse or keyboard, runs onClick.
+// Every change of the selection, by mouse or keyboard, runs onClick. In the
+// opened list with nothing chosen yet, the first Down goes to the first item.
 //
 // Its items live in a light model of its own (the lines of forms::ListModel):
 // AddItem stores the item and the list hears of a batch of them at once, so

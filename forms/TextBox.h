@@ -1,4 +1,5 @@
-// A one-line text box without length limit.
+// A one-line text box without length limit. Typed text stays as typed; pasted
+// text comes without the line breaks and blanks at its ends.
 #pragma once
 
 #include "forms/Control.h"

@@ -13,10 +13,5 @@ if [ ! -e "$data/PartsNo.MDB" ]; then
     "$VEXORIN_BUILD/bin/vexorin-catalog" sample "$data"
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
-    echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-    echo "To run the program in a virtual X server, use:" >&2
-    echo "  xvfb-run -a $VEXORIN_BUILD/bin/vexorin" >&2
-    exit 1
-fi
+# Without a display the program says so itself, and how to run it in a virtual X server.
 exec "$VEXORIN_BUILD/bin/vexorin"

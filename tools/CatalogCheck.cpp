@@ -12,6 +12,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <system_error>
 
 namespace tools {
 namespace {
@@ -247,11 +249,28 @@ void checkMakerFile(const fs::path& dir, const std::string& maker, std::vector<s
         checkCarRows(file, "CarSpecMaster", known);
 }
 
+// Throws unless dir is a folder whose files can be listed and opened.
+void requireReadableFolder(const fs::path& dir) {
+    std::error_code error;
+    const bool folder = fs::is_directory(dir, error);
+    if (!folder && (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory))
+        throw std::runtime_error(dir.string() + " is not a folder");
+    // Listing needs the right to read the folder, opening a file in it the right to search it.
+    if (!error)
+        fs::directory_iterator listing(dir, error);
+    if (!error) {
+        [[maybe_unused]] const fs::file_status searched = fs::status(dir / ".", error);
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        throw std::runtime_error(dir.string() + " cannot be read (permission denied)");
+    if (error)
+        throw std::runtime_error(dir.string() + " cannot be read (" + error.message() + ")");
+}
+
 } // namespace
 
 std::vector<std::string> CatalogCheck::run(const fs::path& dir) {
-    if (!fs::is_directory(dir))
-        throw std::runtime_error(dir.string() + " is not a folder");
+    requireReadableFolder(dir);
     std::vector<std::string> findings;
     {
         const std::string fileName(catalog::PartsFileName);
@@ -263,6 +282,17 @@ std::vector<std::string> CatalogCheck::run(const fs::path& dir) {
     }
     for (const std::string_view maker : catalog::CatalogMakers)
         checkMakerFile(dir, std::string(maker), findings);
+    {
+        // The printed catalogue that Bearing Information opens.
+        const std::string fileName(catalog::DocumentFileName);
+        FileCheck file(fileName, findings);
+        if (const auto path = findFile(dir, fileName)) {
+            if (const auto problem = catalog::fileReadProblem(*path))
+                file.report(*problem);
+        } else {
+            file.report("the file is missing");
+        }
+    }
     return findings;
 }
 

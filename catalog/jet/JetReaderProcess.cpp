@@ -19,6 +19,20 @@
 #endif
 
 namespace catalog {
+namespace {
+
+// A time bound in seconds to the millisecond, without trailing zeros: "0.539 s", "1.5 s", "2 s".
+std::string secondsText(std::chrono::milliseconds bound) {
+    std::string text = std::to_string(bound.count() / 1000);
+    if (const long long fraction = bound.count() % 1000; fraction != 0) {
+        std::string digits = std::to_string(1000 + fraction).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text + " s";
+}
+
+} // namespace
 
 class JetReaderProcess::Impl {
 public:
@@ -74,8 +88,7 @@ public:
             }
             const auto left = remaining();
             if (left.count() == 0)
-                fail("the Jet reader did not finish within " + std::to_string(m_timeout.count() / 1000) +
-                     " s; the file may be damaged");
+                fail("the Jet reader did not finish within " + secondsText(m_timeout) + "; the file may be damaged");
             if (m_process.state() == QProcess::NotRunning) {
                 const QByteArray rest = m_process.readAllStandardOutput();
                 if (rest.isEmpty())

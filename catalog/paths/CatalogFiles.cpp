@@ -1,6 +1,10 @@
 #include "catalog/paths/CatalogFiles.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
 
 namespace catalog {
 namespace {
@@ -16,7 +20,33 @@ std::string onDataFolder(std::string_view fileName) {
     return path + "\\" + std::string(fileName);
 }
 
+std::string cannotBeRead(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "the file cannot be read (permission denied)";
+    std::string reason = error.message();
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return "the file cannot be read (" + reason + ")";
+}
+
 } // namespace
+
+std::optional<std::string> fileReadProblem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+        (!error && !fs::exists(status)))
+        return "the file does not exist";
+    if (error)
+        return cannotBeRead(error);
+    if (!fs::is_regular_file(status))
+        return std::nullopt;
+    errno = 0;
+    if (std::ifstream in(file, std::ios::binary); !in)
+        return cannotBeRead(std::error_code(errno ? errno : EIO, std::generic_category()));
+    return std::nullopt;
+}
 
 std::filesystem::path dataFolderBelow(const std::filesystem::path& drive) {
     std::filesystem::path folder = drive;

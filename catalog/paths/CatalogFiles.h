@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ inline constexpr std::string_view DocumentFileName = "catalog.pdf";
 std::string makerFileName(std::string_view maker);
 // The maker whose database fileName names, compared as written; empty when it names none.
 std::string makerOfFileName(std::string_view fileName);
+
+// Why the file cannot be read, as a message says it: "the file does not exist",
+// "the file cannot be read (permission denied)" (also where a folder on the
+// way to it cannot be read) or "the file cannot be read (<reason>)"; nullopt
+// when it exists and, if it is a regular file, opens for reading. Never throws,
+// never opens anything but a regular file (a named pipe could block).
+std::optional<std::string> fileReadProblem(const std::filesystem::path& file);
 
 // Where the program opens the parts-number database: "C:\Vexorin\DATA\PartsNo.MDB".
 std::string partsDatabasePath();

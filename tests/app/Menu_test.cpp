@@ -5,6 +5,7 @@
 #include "tests/support/ProgramDriver.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/WithoutPrivileges.h"
 
 #include "forms/Forms.h"
 #include "forms/OptionButton.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -138,6 +140,24 @@ TEST(MenuTest, TheProgramStartsOnTheMenuAloneWithTheDesignsLayout) {
         EXPECT_FALSE(menu->Visible());
         gui.press(*search, Qt::Key_Escape);
         ASSERT_TRUE(gui.waitFor([&] { return menu->Visible(); }));
+        gui.press(*menu, Qt::Key_Escape);
+    });
+}
+
+// Docks and task bars link the windows to the launcher by the desktop file name (Wayland's app id)
+// and by the window class (X11), which is the application's name.
+TEST(MenuTest, TheWindowsBelongToTheDesktopEntryAndShowItsIconAtEverySize) {
+    QFile entry(VEXORIN_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << VEXORIN_DESKTOP_ENTRY;
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    ProgramDriver::run([&](GuiDriver& gui) {
+        forms::Form* menu = gui.waitForForm("Menu");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QGuiApplication::desktopFileName(), VEXORIN_DESKTOP_ID);
+        EXPECT_TRUE(lines.contains("StartupWMClass=" + QGuiApplication::applicationName())) << lines.join(u'|').toStdString();
+        const QList<QSize> sizes = menu->window()->windowIcon().availableSizes();
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
         gui.press(*menu, Qt::Key_Escape);
     });
 }
@@ -316,6 +336,50 @@ TEST(MenuTest, WhenNothingCanOpenTheCatalogueAMessageSaysWhatAndWhy) {
             EXPECT_TRUE(texts.front().contains(words)) << texts.front().toStdString();
         if (desktop)
             EXPECT_TRUE(desktop->opened.isEmpty());
+    }
+}
+
+// A folder or document the user may not read is said as such, before any viewer starts on it.
+TEST(MenuTest, ACatalogueThatCannotBeReadIsSaidAsSuch) {
+    const struct Case {
+        const char* name;
+        bool folder; // the data folder is of mode 000, else the document is
+    } cases[] = {{"data folder of mode 000", true}, {"document of mode 000", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::CatalogFolder folder;
+        const fs::path started = writeStandInViewer(folder.driveC());
+        // The stand-in may note a start even as a user without rights.
+        fs::permissions(started.parent_path(), fs::perms::all);
+        const fs::path document = folder.dataDir() / "catalog.pdf";
+        std::ofstream(document) << "%PDF-1.4\n";
+        const fs::path denied = c.folder ? folder.dataDir() : document;
+        const fs::perms before = fs::status(denied).permissions();
+        QStringList texts;
+        ProgramDriver::run([&](GuiDriver& gui) {
+            testsupport::MessageBoxRecorder messages;
+            forms::Form* menu = gui.waitForForm("Menu");
+            ASSERT_NE(menu, nullptr);
+            fs::permissions(denied, fs::perms::none);
+            {
+                testsupport::WithoutPrivileges user;
+                if (!user.dropped()) {
+                    std::printf("%s: not tried\n", user.why().c_str());
+                } else {
+                    gui.click(*menu, "Command3");
+                    ASSERT_TRUE(gui.waitFor([&] { return messages.texts().size() == 1; }));
+                }
+            }
+            fs::permissions(denied, before);
+            texts = messages.texts();
+            gui.press(*menu, Qt::Key_Escape);
+        });
+        if (texts.isEmpty())
+            continue;
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts.front(), "The catalogue " + QString::fromStdString(document.string()) +
+                                     " could not be opened: the file cannot be read (permission denied).");
+        EXPECT_FALSE(fs::exists(started)) << "no viewer was started";
     }
 }
 

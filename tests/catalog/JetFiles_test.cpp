@@ -214,7 +214,11 @@ TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBoundAndThenAtOnce) {
     auto started = std::chrono::steady_clock::now();
     const std::string first = failure();
     EXPECT_NE(first.find("catalog-loop.mdb"), std::string::npos) << first;
-    EXPECT_NE(first.find("did not finish"), std::string::npos) << first;
+    // The bound is told to the millisecond, as it is: a half second is no "0 s".
+    const auto within = first.find("did not finish within ");
+    ASSERT_NE(within, std::string::npos) << first;
+    const double toldSeconds = std::stod(first.substr(within + std::string("did not finish within ").size()));
+    EXPECT_NEAR(toldSeconds * 1000, static_cast<double>(bound.count()), 0.5) << first;
     // Not a timing check: a bound that is not kept shows as a wait far beyond it.
     EXPECT_LT(std::chrono::steady_clock::now() - started, bound + std::chrono::seconds(20));
 

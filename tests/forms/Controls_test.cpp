@@ -230,6 +230,38 @@ TEST_F(ControlsTest, ADropDownListStartsWithNothingSelectedAndEveryChoiceRunsCli
     });
 }
 
+// In the opened list Down moves the highlight to the next item; with nothing chosen yet, that is the first.
+TEST_F(ControlsTest, InAnOpenedDropDownListTheFirstDownGoesToTheFirstItem) {
+    formstest::runForms("Sampler", [](GuiDriver& gui) {
+        forms::ComboBox& combo = *sampler().Combo1;
+        QComboBox* box = testsupport::comboWidget(combo);
+        gui.pause();
+        const struct {
+            const char* name;
+            int chosen;
+            QList<Qt::Key> keys;
+            int taken;
+        } cases[] = {
+            {"nothing chosen: Down", -1, {Qt::Key_Down}, 0},
+            {"nothing chosen: Down twice", -1, {Qt::Key_Down, Qt::Key_Down}, 1},
+            {"TOYOTA chosen: Down", 0, {Qt::Key_Down}, 1},
+            {"HONDA chosen: Up", 2, {Qt::Key_Up}, 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            combo.setListIndex(c.chosen);
+            box->setFocus();
+            gui.pressOn(box, Qt::Key_F4); // opens the list
+            ASSERT_TRUE(box->view()->isVisible());
+            for (const Qt::Key key : c.keys)
+                gui.pressOn(box->view(), key);
+            gui.pressOn(box->view(), Qt::Key_Return);
+            EXPECT_FALSE(box->view()->isVisible());
+            EXPECT_EQ(combo.ListIndex(), c.taken);
+        }
+    });
+}
+
 TEST_F(ControlsTest, OneOptionOfTheArrayIsMarkedAndMarkingRunsClickWithItsIndex) {
     formstest::runForms("Sampler", [](GuiDriver& gui) {
         Sampler& form = sampler();

@@ -100,7 +100,7 @@ TEST_F(InstalledProgram, InstallsTheProgramItsToolHelperAndDesktopFiles) {
           "share/icons/hicolor/scalable/apps/vexorin.svg", "share/icons/hicolor/48x48/apps/vexorin.png",
           "share/man/man1/vexorin.1.gz", "share/man/man1/vexorin-catalog.1.gz",
           "share/vexorin/C/Vexorin/DATA/PartsNo.MDB", "share/vexorin/C/Vexorin/DATA/Tessik-TOYOTA.MDB",
-          "share/vexorin/C/Vexorin/DATA/catalog.pdf"}) {
+          "share/vexorin/C/Vexorin/DATA/catalog.pdf", "share/lintian/overrides/vexorin"}) {
         EXPECT_TRUE(fs::is_regular_file(s_prefix / file)) << file;
     }
     EXPECT_FALSE(fs::exists(s_prefix / "bin" / "vexorin-jet-reader")) << "the helper is no command of its own";
@@ -141,6 +141,18 @@ TEST_F(InstalledProgram, DesktopEntryAndMetainfoValidate) {
     }
     if (ran == 0)
         GTEST_SKIP() << "neither desktop-file-validate nor appstreamcli is installed";
+}
+
+// Built with Debian's hardening flags: PIE, stack protector, fortified calls, RELRO and immediate binding.
+// The control flow marking is left out: Debian 12's C start files carry none, so no program linked there has it.
+TEST_F(InstalledProgram, TheProgramToolAndHelperAreHardened) {
+    const QString check = QStandardPaths::findExecutable("hardening-check");
+    if (check.isEmpty())
+        GTEST_SKIP() << "hardening-check (devscripts) is not installed";
+    const ProcessResult result =
+        run(check, {"--nocfprotection", text(s_prefix / "bin/vexorin"), text(s_prefix / "bin/vexorin-catalog"),
+                    text(s_prefix / "libexec/vexorin/vexorin-jet-reader")});
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
 }
 
 // Which catalogue the installed program opens: a search for a parts number

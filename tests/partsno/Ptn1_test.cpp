@@ -7,6 +7,9 @@
 #include "tests/partsno/PartsNoSession.h"
 #include "tests/support/ProgramDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -230,6 +233,50 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
                                          EnterCase{"OnSearch", "Command2", Qt::Key_Return, Qt::NoModifier},
                                          EnterCase{"OnReturn", "Command1", Qt::Key_Return, Qt::NoModifier}),
                          [](const testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
+
+// A parts number copied from a spreadsheet cell or an e-mail brings a line break
+// or blanks at its ends: pasted, it comes without them and is found. Typed
+// text stays as typed (SpacesAreKeptSoOnlyNumbersBeginningWithThemMatch).
+TEST(PasteTest, PastedTextComesWithoutTheLineBreakAndBlanksAtItsEnds) {
+    struct Case {
+        const char* name;
+        QString copied;
+        std::function<void(GuiDriver&, forms::Form&)> paste;
+    } cases[] = {
+        {"Ctrl+V", "90369-07078\n",
+         [](GuiDriver& gui, forms::Form& search) { gui.press(search, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", " \t90369-07078 \r\n",
+         [](GuiDriver& gui, forms::Form& search) { gui.press(search, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the context menu's Paste", "\n90369-07078\n\n",
+         [](GuiDriver& gui, forms::Form& search) {
+             gui.openContextMenu(search, "Text1");
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr) << "no context menu";
+             gui.pressOn(menu, Qt::Key_P); // "&Paste"
+             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+         }},
+    };
+    CatalogFolder folder;
+    folder.write("PartsNo.MDB", {partsMaster({{std::string("90369-07078"), std::string("6204"), std::string("*")},
+                                              {std::string("90369-07079"), std::string("6205"), Null}})});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramDriver::run([&](GuiDriver& gui) {
+            MessageBoxRecorder messages;
+            forms::Form* search = openPartsSearch(gui);
+            ASSERT_NE(search, nullptr);
+            QGuiApplication::clipboard()->setText(c.copied);
+            gui.widget(*search, "Text1")->setFocus();
+            c.paste(gui, *search);
+            EXPECT_EQ(search->control<forms::TextBox>("Text1").Text(), "90369-07078");
+            gui.press(*search, Qt::Key_Return);
+            ASSERT_TRUE(answered(gui, messages, 0)) << messages.texts().join(", ").toStdString();
+            forms::Form* brgInfo = gui.waitForForm("BrgInfo");
+            ASSERT_NE(brgInfo, nullptr);
+            EXPECT_EQ(listedLines(*brgInfo), QStringList{columns("90369-07078", "6204", "*")});
+        });
+    }
+}
 
 // The wait cursor is on while the search works and off again after each
 // report, so the clerk sees it behind the first two messages only.

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -194,6 +195,19 @@ void GuiDriver::choose(forms::Form& form, const QString& comboName, const QStrin
         // The highlight moves to the item, as under the mouse, and Enter takes it.
         view->setCurrentIndex(combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex()));
         QTest::keyClick(view, Qt::Key_Return);
+    });
+}
+
+void GuiDriver::openContextMenu(forms::Form& form, const QString& controlName) {
+    QPointer<QWidget> guarded(widget(form, controlName));
+    if (!guarded)
+        return;
+    act("context menu", [guarded] {
+        if (!guarded || !reachable(guarded, "context menu"))
+            return;
+        const QPoint middle = guarded->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, guarded->mapToGlobal(middle));
+        QApplication::sendEvent(guarded, &event);
     });
 }
 

@@ -90,6 +90,9 @@ public:
     void type(forms::Form& form, const QString& controlName, const QString& text);
     // Opens the drop-down list, moves to the item with that text and takes it with Enter.
     void choose(forms::Form& form, const QString& comboName, const QString& item);
+    // Opens the control's context menu, as the menu key does; the script goes on while it is open
+    // (QApplication::activePopupWidget()).
+    void openContextMenu(forms::Form& form, const QString& controlName);
     // A close request of the window manager (close box, Alt+F4).
     void closeWindow(forms::Form& form);
     // Clicks OK on the message box on screen.

@@ -56,9 +56,13 @@ Row specRow(const std::string& carNo, Cell carClass) {
             std::string("5MT")};
 }
 
-// A clean folder: two models per maker, the second of two classes.
+// The printed catalogue: a file of the folder that is no database.
+const std::string Document = "catalog.pdf";
+
+// A clean folder: two models per maker, the second of two classes, and the printed catalogue.
 Folder cleanFolder() {
     Folder folder;
+    folder[Document];
     folder["PartsNo.MDB"] = std::vector<Table>{
         schemaTable(0, {{std::string("90369-10001"), std::string("6204-2RS"), std::string("*")}, {Null, Null, Null}})};
     for (const std::string& maker : Makers)
@@ -77,9 +81,12 @@ Table& table(Folder& folder, const std::string& file, const std::string& name) {
 }
 
 void writeFolder(const Folder& folder, const fs::path& dir) {
-    for (const auto& [name, tables] : folder)
-        if (tables)
+    for (const auto& [name, tables] : folder) {
+        if (name == Document)
+            std::ofstream(dir / name) << "%PDF-1.4\n";
+        else if (tables)
             testsupport::writeSqliteFile(dir / name, *tables);
+    }
 }
 
 void dropColumn(Table& table, const std::string& name) {
@@ -118,6 +125,9 @@ std::vector<CheckCase> checkCases() {
         {"maker file missing",
          [](Folder& f, const fs::path&) { f.erase("Tessik-SUBARU.MDB"); },
          {"Tessik-SUBARU.MDB: the file is missing"}},
+        {"printed catalogue missing",
+         [](Folder& f, const fs::path&) { f.erase(Document); },
+         {"catalog.pdf: the file is missing"}},
         {"table missing",
          [](Folder& f, const fs::path&) {
              auto& tables = *f[Toyota];

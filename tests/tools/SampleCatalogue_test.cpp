@@ -77,10 +77,31 @@ TEST_F(SampleTest, WritesTheFolderThatTheProgramOpens) {
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
 }
 
-TEST_F(SampleTest, SaysWhereTheProgramReadsTheCatalogue) {
-    EXPECT_NE(s_out.find("reads its catalogue from <drive>/Vexorin/DATA, here " + s_dir->dataDir().string()),
-              std::string::npos)
-        << s_out;
+// The last line tells what to do next, by where the sample went.
+TEST(SampleNextStep, SaysWhatToDoNextByWhereTheSampleWent) {
+    testsupport::CatalogFolder elsewhere;
+    const fs::path plain = elsewhere.driveC() / "sample";
+    testsupport::CatalogFolder programs; // the program's drive C: (VEXORIN_DRIVE_C) from here on
+    const std::string copy = "copy its files into " + programs.dataDir().string() + ", where the program reads";
+    const struct {
+        const char* name;
+        fs::path dir;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"where the program reads", programs.dataDir(), {"reads its catalogue from this folder: start it with vexorin."}},
+        {"into another drive's Vexorin/DATA",
+         elsewhere.dataDir(),
+         {"start the program as: VEXORIN_DRIVE_C=" + elsewhere.driveC().string() + " vexorin\n", copy}},
+        {"into any other folder", plain, {"To use it, " + copy}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolResult result = runTool({"sample", c.dir.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(result.out.starts_with("Sample catalogue written to " + c.dir.string() + " (scale 1)\n"));
+        for (const std::string& words : c.said)
+            EXPECT_NE(result.out.find(words), std::string::npos) << result.out;
+    }
 }
 
 TEST_F(SampleTest, DocumentListsEveryBearingOfTheDatabasesUnderItsHeading) {
