@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CatalogReadWatch.h"
 #include "app/Menu.h"
 #include "carlookup/CarLookupForms.h"
 #include "forms/Forms.h"
@@ -14,7 +15,10 @@ void runProgram() {
     partsno::registerPartsNoForms();
     carlookup::registerCarLookupForms();
     forms::Forms::registerForm("Menu", [] { return std::make_unique<Menu>(); });
+    CatalogReadWatch readWatch;
+    catalog::ReadWatch::install(&readWatch);
     forms::Runtime::run(forms::Forms::Default("Menu"));
+    catalog::ReadWatch::install(nullptr);
 }
 
 } // namespace app

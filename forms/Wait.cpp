@@ -1,0 +1,69 @@
+#include "forms/Wait.h"
+
+#include "forms/Form.h"
+#include "forms/Screen.h"
+#include "forms/internal/HeldEvents.h"
+#include "forms/internal/ProgressWindow.h"
+
+#include <QApplication>
+#include <QThread>
+
+namespace forms {
+namespace {
+
+// About 30 frames a second: smooth enough for a window being uncovered.
+const qint64 PaintInterval = 33;
+// Shorter waits show nothing, so that nothing flashes.
+const qint64 ShowAfter = 1000;
+
+QWidget* waitingWindow() {
+    if (Form* active = Screen::ActiveForm(); active && active->Visible())
+        return active->window();
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+Wait::Wait(QString subject) : m_subject(std::move(subject)) {
+    const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    m_active = application && application->thread() == QThread::currentThread();
+    if (m_active)
+        HeldEvents::instance().hold();
+    m_since.start();
+    m_sincePaint.start();
+}
+
+Wait::~Wait() {
+    if (!m_active)
+        return;
+    HeldEvents& held = HeldEvents::instance();
+    held.setPassThrough(nullptr);
+    m_window.reset();
+    held.release();
+}
+
+bool Wait::proceed(double share) {
+    if (!m_active)
+        return true;
+    if (!m_window && m_since.elapsed() >= ShowAfter) {
+        m_window = std::make_unique<ProgressWindow>(m_subject, waitingWindow());
+        HeldEvents::instance().setPassThrough(m_window.get());
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    if (m_window)
+        m_window->setShare(share);
+    if (m_sincePaint.elapsed() >= PaintInterval) {
+        HeldEvents::instance().takeQueued();
+        // Before the progress window shows, the user's input stays in Qt's own queue; after, it
+        // comes through, so that the window takes its own, and the filter holds the rest back.
+        QCoreApplication::processEvents(m_window ? QEventLoop::ExcludeSocketNotifiers
+                                                 : QEventLoop::ExcludeUserInputEvents |
+                                                       QEventLoop::ExcludeSocketNotifiers);
+        m_sincePaint.restart();
+    }
+    return !m_window || !m_window->cancelled();
+}
+
+} // namespace forms
