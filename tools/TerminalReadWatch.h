@@ -24,7 +24,8 @@ private:
     bool m_terminal;
     std::string m_file;
     std::chrono::steady_clock::time_point m_started;
-    bool m_shown = false;
+    // The line on the terminal, empty while none shows.
+    std::string m_line;
     struct sigaction m_previous {};
 };
 

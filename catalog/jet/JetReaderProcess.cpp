@@ -89,12 +89,7 @@ public:
         m_meter.emplace(m_process.processId());
     }
 
-    ~Impl() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    ~Impl() { end(); }
 
     [[noreturn]] void fail(const std::string& what) {
         end();
@@ -179,11 +174,15 @@ private:
             stop("the read was stopped before its end");
     }
 
+    // Ends the helper and whatever it started.
     void end() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+#ifdef __linux__
+        ::kill(-static_cast<pid_t>(m_process.processId()), SIGKILL);
+#endif
+        m_process.kill();
+        m_process.waitForFinished(5000);
     }
 
     // How long one wait for the helper lasts before the bounds are checked and the read shown again.

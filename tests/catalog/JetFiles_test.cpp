@@ -1,6 +1,6 @@
 // Real Jet files read through the catalogue layer: every table compared value
 // by value with what mdb-export prints for it, the damaged file failing
-// within its time bound, and nothing written beside a Jet file.
+// within its processor time, and nothing written beside a Jet file.
 #include "catalog/DBEngine.h"
 #include "catalog/base/CatalogError.h"
 #include "catalog/jet/JetReaderProcess.h"
