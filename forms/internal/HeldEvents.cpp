@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qthread_p.h>
 
@@ -82,8 +83,11 @@ void HeldEvents::hold() {
 }
 
 bool HeldEvents::mayPass(QObject* receiver, const QEvent& event, bool queued) const {
-    if (m_passThrough && receiver->isWidgetType() &&
-        (receiver == m_passThrough || m_passThrough->isAncestorOf(static_cast<QWidget*>(receiver))))
+    // The pass-through window's own: its platform window (where the window system's input
+    // arrives), the window and its controls.
+    if (m_passThrough && (receiver == m_passThrough->windowHandle() ||
+                          (receiver->isWidgetType() && (receiver == m_passThrough ||
+                                                        m_passThrough->isAncestorOf(static_cast<QWidget*>(receiver))))))
         return true;
     if (animates(receiver))
         return true;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -85,12 +86,14 @@ TEST(Wait, CancelOrEscInTheProgressWindowEndsTheWaitAndOtherInputWaits) {
         const char* name;
         std::function<void(QWidget*)> stop;
     } cases[] = {
+        // Through the window system, as a user's click and key come.
         {"Cancel", [](QWidget* window) {
              auto* cancel = window->findChild<QPushButton*>("ReadProgressCancel");
              ASSERT_NE(cancel, nullptr);
-             QTest::mouseClick(cancel, Qt::LeftButton);
+             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               cancel->mapTo(window, cancel->rect().center()));
          }},
-        {"Esc", [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"Esc", [](QWidget* window) { QTest::keyClick(window->windowHandle(), Qt::Key_Escape); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +111,7 @@ TEST(Wait, CancelOrEscInTheProgressWindowEndsTheWaitAndOtherInputWaits) {
                 stopAsked = true;
                 EXPECT_TRUE(window->findChild<QWidget*>("ReadProgressFile"));
                 // Input for the waiting window waits.
-                QTest::keyClick(&canvas, Qt::Key_B);
+                QTest::keyClick(canvas.windowHandle(), Qt::Key_B);
                 c.stop(window);
             });
             EXPECT_TRUE(stopped);

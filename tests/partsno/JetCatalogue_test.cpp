@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -128,8 +129,10 @@ public:
             cancel = false;
             auto* button = window->findChild<QPushButton*>("ReadProgressCancel");
             EXPECT_NE(button, nullptr);
+            // Through the window system, as a user's click comes.
             if (button)
-                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  button->mapTo(window, button->rect().center()));
         }
         return goOn;
     }
