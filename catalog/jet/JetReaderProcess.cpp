@@ -167,8 +167,7 @@ private:
             m_lastMove = now;
         }
         if (now - m_lastMove > m_bounds.stall)
-            stop("the Jet reader read nothing and sent nothing for " +
-                 seconds(std::chrono::duration_cast<std::chrono::milliseconds>(m_bounds.stall)) +
+            stop("the Jet reader read nothing and sent nothing for " + seconds(m_bounds.stall) +
                  "; the drive may not answer");
         if (!m_watched.proceed(m_share))
             stop("the read was stopped before its end");

@@ -56,10 +56,6 @@ void WireWriter::flush() {
     std::fflush(m_out);
 }
 
-} // namespace jetreader
-
-namespace jetreader {
-
 void WireWriter::progress(std::uint32_t pagesRead, std::uint32_t pages) {
     if (pagesRead == m_reported)
         return;
