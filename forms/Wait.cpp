@@ -54,8 +54,9 @@ bool Wait::proceed(double share) {
     }
     if (m_window)
         m_window->setShare(share);
+    // Taken on every turn, so that what the program posts keeps its place among what the window system sends.
+    HeldEvents::instance().takeQueued();
     if (m_sincePaint.elapsed() >= PaintInterval) {
-        HeldEvents::instance().takeQueued();
         // Before the progress window shows, the user's input stays in Qt's own queue; after, it
         // comes through, so that the window takes its own, and the filter holds the rest back.
         QCoreApplication::processEvents(m_window ? QEventLoop::ExcludeSocketNotifiers

@@ -80,6 +80,8 @@ void HeldEvents::comeFirst() {
 
 void HeldEvents::hold() {
     ++m_depth;
+    // What waits in the queue now came before anything the wait will hold.
+    takeQueued();
 }
 
 bool HeldEvents::mayPass(QObject* receiver, const QEvent& event, bool queued) const {

@@ -14,9 +14,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -60,25 +63,34 @@ TEST(Wait, WindowsPaintAndWhatCameMeanwhileArrivesAfterItInOrder) {
     canvas.resize(200, 100);
     canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-    QCoreApplication::postEvent(&canvas, new QCloseEvent);
+    // Queued before the wait began, and still waiting in the event queue.
     QCoreApplication::postEvent(&canvas, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
-    QTimer::singleShot(0, &canvas, [&canvas] { canvas.arrived << "timer"; });
     {
         forms::Wait wait(QStringLiteral("PartsNo.MDB"));
         canvas.paints = 0;
         canvas.update();
-        EXPECT_FALSE(turnUntilStopped(wait, 300));
+        bool sent = false;
+        EXPECT_FALSE(turnUntilStopped(wait, 300, [&] {
+            if (std::exchange(sent, true))
+                return;
+            // During the wait, from the window system as the window manager and the keyboard send
+            // them, and from the program's own event queue.
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                canvas.windowHandle());
+            QTest::keyClick(canvas.windowHandle(), Qt::Key_B);
+            QTimer::singleShot(0, &canvas, [&canvas] { canvas.arrived << "timer"; });
+        }));
         EXPECT_GT(canvas.paints, 0);
         EXPECT_TRUE(canvas.arrived.isEmpty()) << canvas.arrived.join(", ").toStdString();
         EXPECT_EQ(progressWindow(), nullptr) << "a wait under a second shows nothing";
     }
+    const QStringList expected{"key a", "close", "key b", "timer"};
     QElapsedTimer clock;
     clock.start();
-    while (canvas.arrived.size() < 3 && clock.elapsed() < 5000)
+    while (canvas.arrived.size() < expected.size() && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(canvas.arrived, (QStringList{"close", "key a", "timer"}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(canvas.arrived.size(), 3) << "nothing arrives twice";
+    EXPECT_EQ(canvas.arrived, expected) << "in order, and nothing twice";
 }
 
 TEST(Wait, CancelOrEscInTheProgressWindowEndsTheWaitAndOtherInputWaits) {
