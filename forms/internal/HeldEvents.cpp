@@ -120,7 +120,7 @@ void HeldEvents::takeQueued() {
         QPostEvent& posted = queue[i];
         if (!posted.event || mayPass(posted.receiver, *posted.event, true))
             continue;
-        // Taken out as Qt itself postpones a deferred deletion: the entry stays, empty.
+        // The entry stays, empty, as a delivered one does; Qt drops it on a later pass.
         keep(posted.receiver, posted.event, posted.priority);
         --QObjectPrivate::get(posted.receiver)->postedEvents;
         posted.event = nullptr;
