@@ -113,6 +113,9 @@ public:
 
     // Makes count bytes available at m_position, waiting for the helper within its bounds.
     const char* need(size_t count) {
+        // While the answer streams in faster than it is taken, the bounds and the watch still get their turn.
+        if (++m_needs % 4096 == 0 && std::chrono::steady_clock::now() - m_lastTurn >= std::chrono::milliseconds(WaitSlice))
+            keepWithinBounds();
         while (static_cast<size_t>(m_buffer.size()) - m_position < count) {
             if (m_position > (1 << 20)) {
                 m_buffer.remove(0, static_cast<qsizetype>(m_position));
@@ -158,10 +161,11 @@ private:
     // Ends the helper when it has spent its processor time, when nothing has
     // moved for too long, or when the person has asked to stop; shows the read.
     void keepWithinBounds() {
+        m_lastTurn = std::chrono::steady_clock::now();
         if (m_meter->processorTime() > m_bounds.processorTime)
             fail("the Jet reader spent more than " + seconds(m_bounds.processorTime) +
                  " of processor time without finishing; the file may be damaged");
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = m_lastTurn;
         if (const std::uint64_t read = m_meter->bytesRead(); read != m_bytesRead) {
             m_bytesRead = read;
             m_lastMove = now;
@@ -196,6 +200,8 @@ private:
     std::optional<ProcessMeter> m_meter;
     std::uint64_t m_bytesRead = 0;
     std::chrono::steady_clock::time_point m_lastMove;
+    std::chrono::steady_clock::time_point m_lastTurn;
+    std::uint64_t m_needs = 0;
     double m_share = -1.0;
 };
 
