@@ -38,33 +38,36 @@ Wait::~Wait() {
         return;
     HeldEvents& held = HeldEvents::instance();
     held.setPassThrough(nullptr);
-    m_window.reset();
+    delete m_window.data();
     held.release();
 }
 
 bool Wait::proceed(double share) {
     if (!m_active)
         return true;
-    if (!m_window && m_since.elapsed() >= ShowAfter) {
-        m_window = std::make_unique<ProgressWindow>(m_subject, waitingWindow());
-        HeldEvents::instance().setPassThrough(m_window.get());
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+    auto* window = static_cast<ProgressWindow*>(m_window.data());
+    if (!window && m_since.elapsed() >= ShowAfter) {
+        window = new ProgressWindow(m_subject, waitingWindow());
+        m_window = window;
+        HeldEvents::instance().setPassThrough(window);
+        window->show();
+        window->raise();
+        window->activateWindow();
     }
-    if (m_window)
-        m_window->setShare(share);
+    if (window)
+        window->setShare(share);
     // Taken on every turn, so that what the program posts keeps its place among what the window system sends.
     HeldEvents::instance().takeQueued();
     if (m_sincePaint.elapsed() >= PaintInterval) {
         // Before the progress window shows, the user's input stays in Qt's own queue; after, it
         // comes through, so that the window takes its own, and the filter holds the rest back.
-        QCoreApplication::processEvents(m_window ? QEventLoop::ExcludeSocketNotifiers
+        QCoreApplication::processEvents(window ? QEventLoop::ExcludeSocketNotifiers
                                                  : QEventLoop::ExcludeUserInputEvents |
                                                        QEventLoop::ExcludeSocketNotifiers);
         m_sincePaint.restart();
     }
-    return !m_window || !m_window->cancelled();
+    // Read again: the window goes with its parent, should that go meanwhile.
+    return !m_window || !static_cast<ProgressWindow*>(m_window.data())->cancelled();
 }
 
 } // namespace forms

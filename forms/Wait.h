@@ -17,13 +17,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
-
-#include <memory>
+#include <QWidget>
 
 namespace forms {
-
-class ProgressWindow;
 
 class Wait {
 public:
@@ -44,7 +42,8 @@ private:
     QString m_subject;
     QElapsedTimer m_since;
     QElapsedTimer m_sincePaint;
-    std::unique_ptr<ProgressWindow> m_window;
+    // The progress window, a child of the waiting form's window while shown.
+    QPointer<QWidget> m_window;
 };
 
 } // namespace forms
