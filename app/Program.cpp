@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ApplicationIdentity.h"
+#include "app/CatalogReadWatch.h"
 #include "app/Menu.h"
 #include "carlookup/CarLookupForms.h"
 #include "forms/Forms.h"
@@ -16,7 +17,10 @@ void runProgram() {
     partsno::registerPartsNoForms();
     carlookup::registerCarLookupForms();
     forms::Forms::registerForm("Menu", [] { return std::make_unique<Menu>(); });
+    CatalogReadWatch readWatch;
+    catalog::ReadWatch::install(&readWatch);
     forms::Runtime::run(forms::Forms::Default("Menu"));
+    catalog::ReadWatch::install(nullptr);
 }
 
 } // namespace app

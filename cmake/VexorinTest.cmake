@@ -10,5 +10,6 @@ function(vexorin_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXORIN_TESTDATA=${VEXORIN_TESTDATA};VEXORIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXORIN_TESTDATA=${VEXORIN_TESTDATA};VEXORIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VEXORIN_SLOW_DRIVE=$<TARGET_FILE:vexorin_slow_drive>")
+    add_dependencies(${name} vexorin_slow_drive)
 endfunction()

@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/FormError.h"
 #include "forms/internal/Dispatcher.h"
+#include "forms/internal/HeldEvents.h"
 #include "forms/internal/KeyRouter.h"
 #include "forms/internal/RuntimeState.h"
 
@@ -24,6 +25,8 @@ void Runtime::run(Form& startup) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     KeyRouter router;
     qApp->installEventFilter(&router);
+    // Before the router: what a wait holds back must not reach it.
+    HeldEvents::instance().comeFirst();
 
     Dispatcher::run(nullptr, [&startup] { startup.Show(); });
     if (!runtime.ending) {

@@ -7,7 +7,7 @@ VEXORIN_BUILD=${VEXORIN_BUILD:-$VEXORIN_ROOT/build}
 # Every Debian 12 package the build, the program and the tests need.
 VEXORIN_PACKAGES=(
     cmake ninja-build g++ pkg-config git
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     libsqlite3-dev sqlite3
     mdbtools mdbtools-dev libglib2.0-dev
     libgtest-dev libgmock-dev libbenchmark-dev

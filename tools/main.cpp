@@ -1,5 +1,6 @@
 // vexorin-catalog: reads, checks, converts and writes sample catalogue files.
 #include "tools/CatalogCommands.h"
+#include "tools/TerminalReadWatch.h"
 
 #include <iostream>
 #include <string>
@@ -52,6 +53,8 @@ int main(int argc, char* argv[]) {
         printHelp(std::cout);
         return 0;
     }
+    tools::TerminalReadWatch readWatch;
+    catalog::ReadWatch::install(&readWatch);
     for (const CommandEntry& command : Commands)
         if (name == command.name)
             return command.run(tools::Arguments(argv + 2, argv + argc), std::cout, std::cerr);

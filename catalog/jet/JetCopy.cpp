@@ -3,6 +3,7 @@
 #include "catalog/base/AsciiText.h"
 #include "catalog/base/CatalogError.h"
 #include "catalog/base/CatalogSchema.h"
+#include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/JetReaderProcess.h"
 #include "catalog/jetwire/JetWire.h"
 #include "catalog/sqlite/SqliteSchema.h"
@@ -44,21 +45,21 @@ const char* sqlType(std::uint8_t jetType) {
 
 } // namespace
 
-JetCopy::JetCopy(std::string path, std::uintmax_t fileSize, std::string helper)
-    : m_path(std::move(path)), m_fileSize(fileSize), m_helper(std::move(helper)),
+JetCopy::JetCopy(std::string path, std::string helper)
+    : m_path(std::move(path)), m_helper(std::move(helper)),
       m_memory(SqliteConnection::openMemory(m_path)) {
     // An index of a large table is sorted in memory, never in a temporary file.
     m_memory.exec("PRAGMA temp_store = MEMORY");
-    JetReaderProcess reader(m_helper, {m_path}, JetReaderProcess::timeoutFor(m_fileSize),
+    JetReaderProcess reader(m_helper, {m_path}, JetReaderProcess::boundsFor(m_path),
                             "Cannot open the catalogue database " + m_path);
-    std::uint8_t frame = reader.byte();
+    std::uint8_t frame = reader.frame();
     if (frame == wire::Failure)
         reader.failureFrame();
     if (frame != wire::FileInfo)
         reader.malformed("the Jet reader's answer lacks the file's description");
     m_jetVersion = reader.u32();
     reader.u32(); // the code page: the helper has already decoded every text
-    while ((frame = reader.byte()) == wire::Table) {
+    while ((frame = reader.frame()) == wire::Table) {
         Table table;
         table.name = reader.str(wire::MaxNameLength);
         table.columns = readColumns(reader);
@@ -99,6 +100,9 @@ const TableSchema& JetCopy::table(const std::string& name) {
     if (loaded == m_loaded.end()) {
         try {
             load(*wanted);
+        } catch (const JetReadStopped&) {
+            // A stopped read says nothing of the file: the next use reads it again.
+            throw;
         } catch (const CatalogError& error) {
             m_failed.emplace(key, error.what());
             throw;
@@ -138,7 +142,7 @@ void JetCopy::load(const Table& table) {
     m_memory.exec("BEGIN");
     try {
         m_memory.exec(create + ")");
-        JetReaderProcess reader(m_helper, {m_path, table.name}, JetReaderProcess::timeoutFor(m_fileSize), what);
+        JetReaderProcess reader(m_helper, {m_path, table.name}, JetReaderProcess::boundsFor(m_path), what);
         copyRows(table, reader);
         reader.finish();
         m_memory.exec("COMMIT");
@@ -153,7 +157,7 @@ void JetCopy::load(const Table& table) {
 }
 
 void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
-    std::uint8_t frame = reader.byte();
+    std::uint8_t frame = reader.frame();
     if (frame == wire::Failure)
         reader.failureFrame();
     if (frame != wire::Columns)
@@ -205,7 +209,7 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
         bytes.clear();
     };
     std::uint64_t rows = 0;
-    while ((frame = reader.byte()) == wire::Row) {
+    while ((frame = reader.frame()) == wire::Row) {
         for (size_t i = 0; i < width; ++i) {
             Value value{reader.byte(), 0, 0, 0, 0};
             switch (value.kind) {

@@ -2,7 +2,8 @@
 // catalogue is read when the copy is made; each table is read once, when a
 // query first needs it, through the Jet reader helper, and gets the indexes
 // that our SQLite form gives a catalogue table of that name when a second
-// query needs it. A table that failed to read fails again at once.
+// query needs it. A table that failed to read fails again at once; one whose
+// read was stopped is read again.
 //
 // Errors: throws CatalogError naming the file, the table and what went wrong.
 #pragma once
@@ -22,8 +23,8 @@ class JetReaderProcess;
 
 class JetCopy {
 public:
-    // Reads the catalogue of the Jet file at path (fileSize bytes long).
-    JetCopy(std::string path, std::uintmax_t fileSize, std::string helper);
+    // Reads the catalogue of the Jet file at path.
+    JetCopy(std::string path, std::string helper);
 
     const std::string& path() const { return m_path; }
     // The table, copied into memory on first use; throws when the file lacks it.
@@ -57,7 +58,6 @@ private:
     std::string typeName(const Column& column) const;
 
     std::string m_path;
-    std::uintmax_t m_fileSize;
     std::string m_helper;
     std::uint32_t m_jetVersion = 0;
     std::vector<Table> m_tables;

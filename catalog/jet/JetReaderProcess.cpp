@@ -1,7 +1,9 @@
 #include "catalog/jet/JetReaderProcess.h"
 
 #include "catalog/base/CatalogError.h"
-#include "catalog/jet/PaintingWait.h"
+#include "catalog/base/ReadWatch.h"
+#include "catalog/jet/JetReadStopped.h"
+#include "catalog/jet/ProcessMeter.h"
 #include "catalog/jetwire/JetWire.h"
 #include "catalog/paths/ProgramLocation.h"
 
@@ -13,6 +15,15 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
+
+#ifdef __linux__
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
 
 #ifndef VEXORIN_HELPER_FROM_BIN
 #define VEXORIN_HELPER_FROM_BIN "."
@@ -21,7 +32,7 @@
 namespace catalog {
 namespace {
 
-// A time bound in seconds to the millisecond, without trailing zeros: "0.539 s", "1.5 s", "2 s".
+// A time in seconds to the millisecond, without trailing zeros: "0.539 s", "1.5 s", "2 s".
 std::string secondsText(std::chrono::milliseconds bound) {
     std::string text = std::to_string(bound.count() / 1000);
     if (const long long fraction = bound.count() % 1000; fraction != 0) {
@@ -32,14 +43,34 @@ std::string secondsText(std::chrono::milliseconds bound) {
     return text + " s";
 }
 
+// The installed watch, told of the read from its start to its end.
+class WatchedRead {
+public:
+    explicit WatchedRead(const std::string& path) : m_watch(ReadWatch::current()) {
+        if (m_watch)
+            m_watch->begin(path);
+    }
+    ~WatchedRead() {
+        if (m_watch)
+            m_watch->end();
+    }
+    WatchedRead(const WatchedRead&) = delete;
+    WatchedRead& operator=(const WatchedRead&) = delete;
+
+    bool proceed(double share) { return !m_watch || m_watch->proceed(share); }
+
+private:
+    ReadWatch* m_watch;
+};
+
 } // namespace
 
 class JetReaderProcess::Impl {
 public:
-    Impl(const std::string& helper, const std::vector<std::string>& arguments, std::chrono::milliseconds timeout,
-         std::string description)
-        : m_description(std::move(description)), m_timeout(timeout),
-          m_deadline(std::chrono::steady_clock::now() + timeout) {
+    Impl(const std::string& helper, const std::vector<std::string>& arguments, Bounds bounds, std::string description)
+        : m_description(std::move(description)), m_bounds(bounds),
+          m_watched(arguments.empty() ? std::string() : arguments.front()),
+          m_lastMove(std::chrono::steady_clock::now()) {
         QStringList list;
         for (const std::string& argument : arguments)
             list << QString::fromStdString(argument);
@@ -47,30 +78,33 @@ public:
         // nobody reads it, so it must not pile up.
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.setStandardInputFile(QProcess::nullDevice());
+#ifdef __linux__
+        // The helper ends with whoever started it, however that ends, and a
+        // terminal's Ctrl+C reaches only its starter, which then ends it.
+        const pid_t starter = getpid();
+        m_process.setChildProcessModifier([starter] {
+            setpgid(0, 0);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != starter)
+                _exit(127);
+        });
+#endif
         m_process.start(QString::fromStdString(helper), list, QIODevice::ReadOnly);
-        if (!m_process.waitForStarted(static_cast<int>(remaining().count())))
+        if (!m_process.waitForStarted(static_cast<int>(m_bounds.stall.count())))
             fail("the Jet reader " + helper + " cannot be started (" + m_process.errorString().toStdString() + ")");
+        m_meter.emplace(m_process.processId());
     }
 
-    ~Impl() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    std::chrono::milliseconds remaining() const {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
-        return std::max(left, std::chrono::milliseconds(0));
-    }
+    ~Impl() { end(); }
 
     [[noreturn]] void fail(const std::string& what) {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        end();
         throw CatalogError(m_description + ": " + what);
+    }
+
+    [[noreturn]] void stop(const std::string& what) {
+        end();
+        throw JetReadStopped(m_description + ": " + what);
     }
 
     std::string exitDescription() {
@@ -79,16 +113,20 @@ public:
         return "the Jet reader stopped with exit status " + std::to_string(m_process.exitCode());
     }
 
-    // Makes count bytes available at m_position, waiting for the helper within the time bound.
+    void noteProgress(std::uint32_t pagesRead, std::uint32_t pages) {
+        m_share = pages == 0 ? -1.0 : std::min(1.0, static_cast<double>(pagesRead) / pages);
+    }
+
+    // Makes count bytes available at m_position, waiting for the helper within its bounds.
     const char* need(size_t count) {
+        // While the answer streams in faster than it is taken, the bounds and the watch still get their turn.
+        if (++m_needs % 4096 == 0 && std::chrono::steady_clock::now() - m_lastTurn >= std::chrono::milliseconds(WaitSlice))
+            keepWithinBounds();
         while (static_cast<size_t>(m_buffer.size()) - m_position < count) {
             if (m_position > (1 << 20)) {
                 m_buffer.remove(0, static_cast<qsizetype>(m_position));
                 m_position = 0;
             }
-            const auto left = remaining();
-            if (left.count() == 0)
-                fail("the Jet reader did not finish within " + secondsText(m_timeout) + "; the file may be damaged");
             if (m_process.state() == QProcess::NotRunning) {
                 const QByteArray rest = m_process.readAllStandardOutput();
                 if (rest.isEmpty())
@@ -96,9 +134,9 @@ public:
                 m_buffer += rest;
                 continue;
             }
-            m_process.waitForReadyRead(static_cast<int>(std::min<long long>(left.count(), WaitSlice)));
-            m_buffer += m_process.readAllStandardOutput();
-            m_painting.paint();
+            keepWithinBounds();
+            m_process.waitForReadyRead(WaitSlice);
+            take(m_process.readAllStandardOutput());
         }
         const char* data = m_buffer.constData() + m_position;
         m_position += count;
@@ -109,10 +147,8 @@ public:
         if (static_cast<size_t>(m_buffer.size()) != m_position)
             fail("the Jet reader sent more than its answer");
         while (m_process.state() != QProcess::NotRunning) {
-            if (remaining().count() == 0)
-                fail("the Jet reader did not finish within its time bound");
-            m_process.waitForFinished(static_cast<int>(std::min<long long>(remaining().count() + 1, WaitSlice)));
-            m_painting.paint();
+            keepWithinBounds();
+            m_process.waitForFinished(WaitSlice);
         }
         if (!m_process.readAllStandardOutput().isEmpty())
             fail("the Jet reader sent more than its answer");
@@ -120,21 +156,64 @@ public:
             fail(exitDescription());
     }
 
-    // How long one wait for the helper lasts before the windows may repaint.
-    static constexpr long long WaitSlice = 25;
+private:
+    void take(const QByteArray& received) {
+        if (received.isEmpty())
+            return;
+        m_buffer += received;
+        m_lastMove = std::chrono::steady_clock::now();
+    }
+
+    // Ends the helper when it has spent its processor time, when nothing has
+    // moved for too long, or when the person has asked to stop; shows the read.
+    void keepWithinBounds() {
+        m_lastTurn = std::chrono::steady_clock::now();
+        if (m_meter->processorTime() > m_bounds.processorTime)
+            fail("the Jet reader spent more than " + secondsText(m_bounds.processorTime) +
+                 " of processor time without finishing; the file may be damaged");
+        const auto now = m_lastTurn;
+        if (const std::uint64_t read = m_meter->bytesRead(); read != m_bytesRead) {
+            m_bytesRead = read;
+            m_lastMove = now;
+        }
+        if (now - m_lastMove > m_bounds.stall)
+            stop("the Jet reader read nothing and sent nothing for " + secondsText(m_bounds.stall) +
+                 "; the drive may not answer");
+        if (!m_watched.proceed(m_share))
+            stop("the read was stopped before its end");
+    }
+
+    // Ends the helper and whatever it started.
+    void end() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+#ifdef __linux__
+        ::kill(-static_cast<pid_t>(m_process.processId()), SIGKILL);
+#endif
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // How long one wait for the helper lasts before the bounds are checked and the read shown again.
+    static constexpr int WaitSlice = 25;
 
     QProcess m_process;
-    PaintingWait m_painting;
     QByteArray m_buffer;
     size_t m_position = 0;
     std::string m_description;
-    std::chrono::milliseconds m_timeout;
-    std::chrono::steady_clock::time_point m_deadline;
+    Bounds m_bounds;
+    WatchedRead m_watched;
+    std::optional<ProcessMeter> m_meter;
+    std::uint64_t m_bytesRead = 0;
+    std::chrono::steady_clock::time_point m_lastMove;
+    std::chrono::steady_clock::time_point m_lastTurn;
+    std::uint64_t m_needs = 0;
+    double m_share = -1.0;
 };
 
 JetReaderProcess::JetReaderProcess(const std::string& helper, const std::vector<std::string>& arguments,
-                                   std::chrono::milliseconds timeout, std::string description)
-    : m_impl(std::make_unique<Impl>(helper, arguments, timeout, std::move(description))) {
+                                   Bounds bounds, std::string description)
+    : m_impl(std::make_unique<Impl>(helper, arguments, bounds, std::move(description))) {
     const char* magic = m_impl->need(sizeof jetwire::Magic);
     if (std::memcmp(magic, jetwire::Magic, sizeof jetwire::Magic) != 0)
         malformed("the Jet reader's answer does not begin as it must");
@@ -160,11 +239,30 @@ std::string JetReaderProcess::helperPath() {
     return (folder / VEXORIN_HELPER_FROM_BIN / name).lexically_normal().string();
 }
 
-std::chrono::milliseconds JetReaderProcess::timeoutFor(std::uintmax_t fileSize) {
-    // Half a second for any file and 400 ms more per MiB: a damaged file under
-    // 1 MiB is reported within a second, while a sound one reads in a small
-    // part of its bound (the 55 MB file of a million rows in about one second of 22).
-    return std::chrono::milliseconds(500 + static_cast<long long>(fileSize * 400 / (1 << 20)));
+JetReaderProcess::Bounds JetReaderProcess::boundsFor(const std::string& path) {
+    // Half a second of processor time for any file and 100 ms more per MiB it
+    // occupies: a damaged file under 1 MiB is reported within about a second,
+    // while a sound one reads in a small part of its bound (a 52 MB file takes
+    // well under a second). A sparse file's holes cost nothing to make, and earn nothing.
+    struct stat info {};
+    std::uint64_t occupied = 0;
+    if (::stat(path.c_str(), &info) == 0)
+        occupied = std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_blocks) * 512,
+                                           static_cast<std::uint64_t>(info.st_size));
+    // Thirty seconds without a byte read or sent: far longer than any drive that
+    // still works takes for a page, and short enough that a dead share is given up.
+    return {std::chrono::milliseconds(500 + static_cast<long long>(occupied * 100 / (1 << 20))),
+            std::chrono::seconds(30)};
+}
+
+std::uint8_t JetReaderProcess::frame() {
+    std::uint8_t kind = byte();
+    while (kind == jetwire::Progress) {
+        const std::uint32_t pagesRead = u32();
+        m_impl->noteProgress(pagesRead, u32());
+        kind = byte();
+    }
+    return kind;
 }
 
 std::uint8_t JetReaderProcess::byte() {

@@ -1,10 +1,15 @@
 // One run of the Jet reader helper (vexorin-jet-reader, found from the
-// running executable's folder) and the reading of its stream (see JetWire.h), with a
-// time bound on the whole run: a helper that overruns is killed, and one that
-// dies or sends malformed data is a failure, never a hang. While it waits for
-// the helper, the program's windows keep painting (see PaintingWait).
+// running executable's folder) and the reading of its stream (see JetWire.h).
+// Two bounds keep a damaged file from holding the caller for good, and neither
+// counts the time a slow drive takes: the helper's processor time (a helper
+// that loops spends it, one that waits on its drive does not), and a longest
+// time in which nothing moves (no byte read from the file, none sent). A helper
+// that overruns a bound is killed, and one that dies or sends malformed data is
+// a failure, never a hang. While the helper works the read is shown and may be
+// stopped through the installed ReadWatch; the helper ends with this object.
 //
-// Errors: every read throws CatalogError naming the file and what went wrong.
+// Errors: every read throws CatalogError naming the file and what went wrong;
+// JetReadStopped when the read was stopped, by the person or for lack of progress.
 #pragma once
 
 #include <chrono>
@@ -18,9 +23,17 @@ namespace catalog {
 
 class JetReaderProcess {
 public:
-    // Starts helper with the arguments; description names the file in messages.
-    JetReaderProcess(const std::string& helper, const std::vector<std::string>& arguments,
-                     std::chrono::milliseconds timeout, std::string description);
+    struct Bounds {
+        // The most processor time the helper may spend.
+        std::chrono::milliseconds processorTime;
+        // The longest time in which the helper may read nothing from the file and send nothing.
+        std::chrono::milliseconds stall;
+    };
+
+    // Starts helper with the arguments, the first of which is the file it reads;
+    // description names the file in messages.
+    JetReaderProcess(const std::string& helper, const std::vector<std::string>& arguments, Bounds bounds,
+                     std::string description);
     // Kills the helper when it is still running.
     ~JetReaderProcess();
     JetReaderProcess(JetReaderProcess&&) noexcept;
@@ -31,9 +44,12 @@ public:
     // The helper beside the running executable (the build tree), else in the
     // helper folder of the installed layout, found from the executable's folder.
     static std::string helperPath();
-    // The time bound for reading a file of that size: it grows with the size.
-    static std::chrono::milliseconds timeoutFor(std::uintmax_t fileSize);
+    // The bounds for reading the file at path: the processor time grows with the
+    // bytes the file really occupies on its drive, never with its declared length.
+    static Bounds boundsFor(const std::string& path);
 
+    // The kind of the next frame; progress frames on the way are taken in and shown.
+    std::uint8_t frame();
     std::uint8_t byte();
     std::uint32_t u32();
     std::uint64_t u64();

@@ -2,6 +2,7 @@
 
 #include "catalog/base/CatalogError.h"
 #include "catalog/jet/JetCopy.h"
+#include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/JetReaderProcess.h"
 
 #include <filesystem>
@@ -43,7 +44,10 @@ JetSource::JetSource(const std::string& path) {
         // A new version replaces the old copy; Databases still open on the old one keep it alive.
         cached = CachedCopy{size, modified, nullptr, {}};
         try {
-            cached.copy = std::make_shared<JetCopy>(path, size, JetReaderProcess::helperPath());
+            cached.copy = std::make_shared<JetCopy>(path, JetReaderProcess::helperPath());
+        } catch (const JetReadStopped&) {
+            // A stopped read says nothing of the file: the next use reads it again.
+            throw;
         } catch (const CatalogError& error) {
             cached.failure = error.what();
             throw;

@@ -1,7 +1,8 @@
 // The rows of an original Jet file, read from its in-memory copy. Copies are
 // kept for the life of the program, one per file version (path, size and
 // modification time), so that repeated lookups cost no re-read; so is the
-// failure of a version that could not be read, so that it fails at once.
+// failure of a version that could not be read, so that it fails at once (a
+// read that was stopped is no such failure: the next use reads again).
 //
 // Errors: throws CatalogError naming the file, the table and what went wrong.
 #pragma once

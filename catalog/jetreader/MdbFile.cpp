@@ -102,12 +102,22 @@ public:
                               static_cast<unsigned>(column->col_size)});
         }
         PageFile pages(m_path);
+        // How far the walk has come through the table's pages, in their order, for the progress frames.
+        std::vector<std::uint32_t> tablePages;
+        std::uint32_t reached = 0;
         JetRowWalker walker(
-            !IS_JET3(m_mdb), [&pages](std::uint32_t page, unsigned char* into) { return pages.read(page, into); },
+            !IS_JET3(m_mdb),
+            [&](std::uint32_t page, unsigned char* into) {
+                const auto at = std::upper_bound(tablePages.begin(), tablePages.end(), page) - tablePages.begin();
+                reached = std::max(reached, static_cast<std::uint32_t>(at));
+                return pages.read(page, into);
+            },
             static_cast<std::uint32_t>(found->table_pg), std::move(layout));
         pages.setPageSize(walker.pageSize());
+        tablePages = dataPages(table.get(), pages.pageCount());
         try {
-            const std::uint64_t count = walker.walk(dataPages(table.get(), pages.pageCount()), [&](const auto& fields) {
+            const std::uint64_t count = walker.walk(tablePages, [&](const auto& fields) {
+                out.progress(reached, static_cast<std::uint32_t>(tablePages.size()));
                 out.byte(wire::Row);
                 for (unsigned i = 0; i < table->num_cols; ++i)
                     writeValue(columnAt(table.get(), i), fields[i], walker, out);

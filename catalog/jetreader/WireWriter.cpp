@@ -1,5 +1,7 @@
 #include "catalog/jetreader/WireWriter.h"
 
+#include "catalog/jetwire/JetWire.h"
+
 #include <bit>
 
 namespace jetreader {
@@ -52,6 +54,20 @@ void WireWriter::flush() {
         std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
     m_buffer.clear();
     std::fflush(m_out);
+}
+
+void WireWriter::progress(std::uint32_t pagesRead, std::uint32_t pages) {
+    if (pagesRead == m_reported)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastReport < std::chrono::milliseconds(100))
+        return;
+    m_reported = pagesRead;
+    m_lastReport = now;
+    byte(catalog::jetwire::Progress);
+    u32(pagesRead);
+    u32(pages);
+    flush();
 }
 
 } // namespace jetreader

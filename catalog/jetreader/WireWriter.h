@@ -1,6 +1,7 @@
 // Buffered writer of the Jet reader's stream (see catalog/JetWire.h) to standard output.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,10 +25,15 @@ public:
     // The bytes alone.
     void raw(const void* data, size_t size);
     void flush();
+    // A progress frame, sent at once, when pagesRead has moved since the last one and a
+    // tenth of a second has passed: call it between frames as often as convenient.
+    void progress(std::uint32_t pagesRead, std::uint32_t pages);
 
 private:
     std::FILE* m_out;
     std::string m_buffer;
+    std::uint32_t m_reported = 0;
+    std::chrono::steady_clock::time_point m_lastReport;
 };
 
 } // namespace jetreader

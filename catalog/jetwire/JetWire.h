@@ -5,6 +5,8 @@
 //   catalogue:= 'F' u32 jetVersion u32 codePage { 'T' str table columns } 'E'
 //   rows     := 'C' columns { 'R' value... } 'E' u64 rowCount
 //   failure  := 'X' str description         (may also replace any frame)
+//   progress := 'P' u32 pagesRead u32 pages  (may come before any frame but the magic:
+//               how far the helper has read the table's pages)
 //   columns  := u32 count { str name u8 jetType u32 size }
 //   value    := 0 (Null) | 1 i64 | 2 f64 | 3 str (UTF-8 text) | 4 str (bytes)
 //   str      := u32 length, bytes
@@ -23,6 +25,7 @@ enum Frame : char {
     Row = 'R',
     End = 'E',
     Failure = 'X',
+    Progress = 'P',
 };
 
 enum Value : std::uint8_t {

@@ -1,6 +1,6 @@
 // Real Jet files read through the catalogue layer: every table compared value
 // by value with what mdb-export prints for it, the damaged file failing
-// within its time bound, and nothing written beside a Jet file.
+// within its processor time, and nothing written beside a Jet file.
 #include "catalog/DBEngine.h"
 #include "catalog/base/CatalogError.h"
 #include "catalog/jet/JetReaderProcess.h"
@@ -193,15 +193,18 @@ TEST(JetFiles, NullIsToldFromTextAndLongMemosComeWhole) {
     EXPECT_GT(rs.Fields("PROJ_PROP_AUTHOR").toText().size(), 300u);
 }
 
-// The damaged file makes libmdb loop: the open fails once its time bound is
-// out, and fails again at once while the file is unchanged.
-TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBoundAndThenAtOnce) {
+// The damaged file makes libmdb loop: the open fails once the helper has spent
+// its processor time, and fails again at once while the file is unchanged. A
+// sparse tail, which costs nothing to add, earns no more time.
+TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsProcessorTimeAndThenAtOnce) {
     SKIP_WITHOUT_TESTDATA();
     const cattest::TempFolder folder;
     const fs::path damaged = folder.path() / "catalog-loop.mdb";
     fs::copy_file(jetFolder() / "damaged" / "catalog-loop.mdb", damaged);
-    const auto bound = catalog::JetReaderProcess::timeoutFor(fs::file_size(damaged));
+    const auto bound = catalog::JetReaderProcess::boundsFor(damaged.string()).processorTime;
     EXPECT_LE(bound, std::chrono::seconds(1)) << "a file under 1 MiB";
+    fs::resize_file(damaged, std::uintmax_t{4} << 30);
+    EXPECT_EQ(catalog::JetReaderProcess::boundsFor(damaged.string()).processorTime, bound) << "a sparse tail";
     const auto failure = [&damaged] {
         try {
             catalog::DBEngine::Workspaces(0).OpenDatabase(damaged.string());
@@ -215,9 +218,11 @@ TEST(JetFiles, TheDamagedFileFailsTheOpenWithinItsTimeBoundAndThenAtOnce) {
     const std::string first = failure();
     EXPECT_NE(first.find("catalog-loop.mdb"), std::string::npos) << first;
     // The bound is told to the millisecond, as it is: a half second is no "0 s".
-    const auto within = first.find("did not finish within ");
+    const std::string told = "spent more than ";
+    const auto within = first.find(told);
     ASSERT_NE(within, std::string::npos) << first;
-    const double toldSeconds = std::stod(first.substr(within + std::string("did not finish within ").size()));
+    EXPECT_NE(first.find("processor time", within), std::string::npos) << first;
+    const double toldSeconds = std::stod(first.substr(within + told.size()));
     EXPECT_NEAR(toldSeconds * 1000, static_cast<double>(bound.count()), 0.5) << first;
     // Not a timing check: a bound that is not kept shows as a wait far beyond it.
     EXPECT_LT(std::chrono::steady_clock::now() - started, bound + std::chrono::seconds(20));
