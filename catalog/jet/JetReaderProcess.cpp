@@ -2,7 +2,6 @@
 
 #include "catalog/base/CatalogError.h"
 #include "catalog/jet/PaintingWait.h"
-#include "catalog/jetwire/JetWire.h"
 #include "catalog/paths/ProgramLocation.h"
 
 #include <QByteArray>
@@ -10,8 +9,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <filesystem>
 
 #ifndef VEXORIN_HELPER_FROM_BIN
@@ -65,13 +62,8 @@ public:
         return "the Jet reader stopped with exit status " + std::to_string(m_process.exitCode());
     }
 
-    // Makes count bytes available at m_position, waiting for the helper within the time bound.
-    const char* need(size_t count) {
-        while (static_cast<size_t>(m_buffer.size()) - m_position < count) {
-            if (m_position > (1 << 20)) {
-                m_buffer.remove(0, static_cast<qsizetype>(m_position));
-                m_position = 0;
-            }
+    void receive(std::string& buffer) {
+        for (;;) {
             const auto left = remaining();
             if (left.count() == 0)
                 fail("the Jet reader did not finish within " + std::to_string(m_timeout.count() / 1000) +
@@ -80,21 +72,20 @@ public:
                 const QByteArray rest = m_process.readAllStandardOutput();
                 if (rest.isEmpty())
                     fail(exitDescription() + " before the end of its answer; the file may be damaged");
-                m_buffer += rest;
-                continue;
+                buffer.append(rest.constData(), static_cast<size_t>(rest.size()));
+                return;
             }
             m_process.waitForReadyRead(static_cast<int>(std::min<long long>(left.count(), WaitSlice)));
-            m_buffer += m_process.readAllStandardOutput();
+            const QByteArray got = m_process.readAllStandardOutput();
             m_painting.paint();
+            if (!got.isEmpty()) {
+                buffer.append(got.constData(), static_cast<size_t>(got.size()));
+                return;
+            }
         }
-        const char* data = m_buffer.constData() + m_position;
-        m_position += count;
-        return data;
     }
 
     void finish() {
-        if (static_cast<size_t>(m_buffer.size()) != m_position)
-            fail("the Jet reader sent more than its answer");
         while (m_process.state() != QProcess::NotRunning) {
             if (remaining().count() == 0)
                 fail("the Jet reader did not finish within its time bound");
@@ -112,8 +103,6 @@ public:
 
     QProcess m_process;
     PaintingWait m_painting;
-    QByteArray m_buffer;
-    size_t m_position = 0;
     std::string m_description;
     std::chrono::milliseconds m_timeout;
     std::chrono::steady_clock::time_point m_deadline;
@@ -121,11 +110,7 @@ public:
 
 JetReaderProcess::JetReaderProcess(const std::string& helper, const std::vector<std::string>& arguments,
                                    std::chrono::milliseconds timeout, std::string description)
-    : m_impl(std::make_unique<Impl>(helper, arguments, timeout, std::move(description))) {
-    const char* magic = m_impl->need(sizeof jetwire::Magic);
-    if (std::memcmp(magic, jetwire::Magic, sizeof jetwire::Magic) != 0)
-        malformed("the Jet reader's answer does not begin as it must");
-}
+    : m_impl(std::make_unique<Impl>(helper, arguments, timeout, std::move(description))) {}
 
 JetReaderProcess::~JetReaderProcess() = default;
 JetReaderProcess::JetReaderProcess(JetReaderProcess&&) noexcept = default;
@@ -154,49 +139,16 @@ std::chrono::milliseconds JetReaderProcess::timeoutFor(std::uintmax_t fileSize) 
     return std::chrono::milliseconds(500 + static_cast<long long>(fileSize * 400 / (1 << 20)));
 }
 
-std::uint8_t JetReaderProcess::byte() {
-    return static_cast<std::uint8_t>(*m_impl->need(1));
-}
-
-std::uint32_t JetReaderProcess::u32() {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_impl->need(4));
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint64_t JetReaderProcess::u64() {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_impl->need(8));
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | p[i];
-    return value;
-}
-
-double JetReaderProcess::f64() {
-    return std::bit_cast<double>(u64());
-}
-
-std::string JetReaderProcess::str(std::uint32_t maxLength) {
-    return std::string(view(maxLength));
-}
-
-std::string_view JetReaderProcess::view(std::uint32_t maxLength) {
-    const std::uint32_t length = u32();
-    if (length > maxLength)
-        malformed("the Jet reader sent a value of " + std::to_string(length) + " bytes");
-    return std::string_view(m_impl->need(length), length);
-}
-
-void JetReaderProcess::failureFrame() {
-    const std::string description = str(jetwire::MaxNameLength * 4);
-    m_impl->fail(description);
+void JetReaderProcess::receive(std::string& buffer) {
+    m_impl->receive(buffer);
 }
 
 void JetReaderProcess::finish() {
     m_impl->finish();
 }
 
-void JetReaderProcess::malformed(const std::string& what) {
-    m_impl->fail(what + "; its answer is malformed");
+void JetReaderProcess::fail(const std::string& what) {
+    m_impl->fail(what);
 }
 
 } // namespace catalog

@@ -1,5 +1,5 @@
 // One run of the Jet reader helper (vexorin-jet-reader, found from the
-// running executable's folder) and the reading of its stream (see JetWire.h), with a
+// running executable's folder), whose answer a JetWireReader reads, with a
 // time bound on the whole run: a helper that overruns is killed, and one that
 // dies or sends malformed data is a failure, never a hang. While it waits for
 // the helper, the program's windows keep painting (see PaintingWait).
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace catalog {
@@ -34,19 +33,14 @@ public:
     // The time bound for reading a file of that size: it grows with the size.
     static std::chrono::milliseconds timeoutFor(std::uintmax_t fileSize);
 
-    std::uint8_t byte();
-    std::uint32_t u32();
-    std::uint64_t u64();
-    double f64();
-    // A length-prefixed string of at most maxLength bytes.
-    std::string str(std::uint32_t maxLength);
-    // The same, in the stream's buffer: valid until the next read.
-    std::string_view view(std::uint32_t maxLength);
-    // Reads the failure frame's description and throws it.
-    [[noreturn]] void failureFrame();
-    // Expects the end of the stream and a clean exit.
+    // Appends at least one more byte of the helper's answer to buffer, waiting
+    // for it within the time bound (the source of a jetwire::JetWireReader);
+    // throws when the helper has ended or overruns.
+    void receive(std::string& buffer);
+    // Expects the helper to have no more to say and to exit cleanly.
     void finish();
-    [[noreturn]] void malformed(const std::string& what);
+    // Kills the helper and throws what, after the file's description.
+    [[noreturn]] void fail(const std::string& what);
 
     class Impl;
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -51,7 +52,10 @@ TEST(PaintingWait, WindowsPaintWhileTheReaderIsAwaitedAndNothingElseRuns) {
     {
         catalog::JetReaderProcess reader("/bin/sh", {"-c", "sleep 0.5; printf VXJ1E"}, std::chrono::seconds(20),
                                          "the stand-in reader");
-        EXPECT_EQ(reader.byte(), 'E');
+        std::string answer;
+        while (answer.size() < 5)
+            reader.receive(answer);
+        EXPECT_EQ(answer, "VXJ1E");
         reader.finish();
     }
     canvas.waiting = false;
