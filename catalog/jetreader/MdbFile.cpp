@@ -64,6 +64,7 @@ public:
             open();
         }
         m_text = std::make_unique<JetText>(!IS_JET3(m_mdb), codePage());
+        m_pages = std::make_unique<PageFile>(m_path);
     }
 
     unsigned codePage() const { return m_mdb->f->code_page == 0 ? 1252 : m_mdb->f->code_page; }
@@ -103,7 +104,7 @@ public:
                               static_cast<unsigned>(column->fixed_offset), column->var_col_num,
                               static_cast<unsigned>(column->col_size)});
         }
-        PageFile pages(m_path);
+        PageFile& pages = *m_pages;
         JetRowWalker walker(
             !IS_JET3(m_mdb), [&pages](std::uint32_t page, unsigned char* into) { return pages.read(page, into); },
             static_cast<std::uint32_t>(found->table_pg), std::move(layout));
@@ -321,6 +322,7 @@ private:
     std::string m_path;
     std::unique_ptr<MdbHandle, MdbClose> m_mdb;
     std::unique_ptr<JetText> m_text;
+    std::unique_ptr<PageFile> m_pages;
 };
 
 MdbFile::MdbFile(const std::string& path) : m_impl(std::make_unique<Impl>(path)) {}
