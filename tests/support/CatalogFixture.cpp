@@ -74,6 +74,18 @@ void writeSqliteFile(const std::filesystem::path& file, const std::vector<Table>
     exec(raw, "COMMIT");
 }
 
+void changeLeavingWal(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open(file.string().c_str(), &raw);
+    std::unique_ptr<sqlite3, DbCloser> db(raw);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("fixture: cannot open " + file.string());
+    exec(raw, "PRAGMA journal_mode = WAL");
+    // As a writer that was stopped before it folded its log into the file.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    exec(raw, sql);
+}
+
 CatalogFolder::CatalogFolder() {
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
