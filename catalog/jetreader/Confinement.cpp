@@ -98,11 +98,10 @@ int loadFilter() {
         rule(Allow, call);
     rule(Allow, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()))});
     // A clean error where a library may try: files, sockets, limits, terminals.
-    for (const int call :
-         {SCMP_SYS(open), SCMP_SYS(openat), SCMP_SYS(openat2), SCMP_SYS(creat), SCMP_SYS(stat), SCMP_SYS(lstat),
-          SCMP_SYS(statx), SCMP_SYS(access), SCMP_SYS(faccessat), SCMP_SYS(faccessat2), SCMP_SYS(readlink),
-          SCMP_SYS(readlinkat), SCMP_SYS(socket), SCMP_SYS(socketpair), SCMP_SYS(setrlimit), SCMP_SYS(prlimit64),
-          SCMP_SYS(ioctl)})
+    for (const int call : {SCMP_SYS(open), SCMP_SYS(openat), SCMP_SYS(openat2), SCMP_SYS(creat), SCMP_SYS(stat),
+                           SCMP_SYS(lstat), SCMP_SYS(statx), SCMP_SYS(access), SCMP_SYS(faccessat),
+                           SCMP_SYS(faccessat2), SCMP_SYS(readlink), SCMP_SYS(readlinkat), SCMP_SYS(socket),
+                           SCMP_SYS(socketpair), SCMP_SYS(setrlimit), SCMP_SYS(prlimit64), SCMP_SYS(ioctl)})
         rule(Refuse, call);
     if (rc != 0)
         return rc;

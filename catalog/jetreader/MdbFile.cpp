@@ -114,16 +114,18 @@ public:
             const std::optional<std::vector<std::uint32_t>> listed =
                 readPageMap(static_cast<const unsigned char*>(table->usage_map), static_cast<size_t>(table->map_sz),
                             walker.pageSize(), pages.pageCount(), read);
-            const std::uint64_t count = walker.walk(listed ? *listed : allPages(pages.pageCount()), [&](const auto& fields) {
-                out.byte(wire::Row);
-                for (unsigned i = 0; i < table->num_cols; ++i)
-                    writeValue(columnAt(table.get(), i), fields[i], walker, out);
-            });
+            const std::uint64_t count =
+                walker.walk(listed ? *listed : allPages(pages.pageCount()), [&](const auto& fields) {
+                    out.byte(wire::Row);
+                    for (unsigned i = 0; i < table->num_cols; ++i)
+                        writeValue(columnAt(table.get(), i), fields[i], walker, out);
+                });
             if (listed)
                 writeNotes(walker.passedOver(), out);
             else
                 note("its page map is of a kind this reader does not know: every page of the file was searched for "
-                     "its rows", out);
+                     "its rows",
+                     out);
             out.byte(wire::End);
             out.u64(count);
         } catch (const std::runtime_error& error) {

@@ -41,8 +41,7 @@ int act(const std::string& name, const char* path) {
         return setrlimit(RLIMIT_FSIZE, &more) == 0 ? 0 : errno;
     }
     if (name == "executable-memory")
-        return mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) != MAP_FAILED ? 0
-                                                                                                           : errno;
+        return mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) != MAP_FAILED ? 0 : errno;
     if (name == "start-program") {
         const std::string touch = std::string("touch '") + path + "'";
         char* const argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(touch.c_str()),

@@ -128,10 +128,12 @@ std::vector<SearchCase> searchCases() {
         // A view is no table, however it is named: this one would never end.
         {"ViewInPlaceOfTheTable",
          [](const CatalogFolder& folder) {
-             folder.write("PartsNo.MDB",
-                          {{"Parts", {"N TEXT"}, {}, {"CREATE VIEW PartsMaster AS WITH RECURSIVE c(x) AS (SELECT 1 "
-                                                      "UNION ALL SELECT x + 1 FROM c) SELECT x AS PartsNo, x AS "
-                                                      "BearingNo, x AS OtherMk FROM c"}}});
+             folder.write("PartsNo.MDB", {{"Parts",
+                                           {"N TEXT"},
+                                           {},
+                                           {"CREATE VIEW PartsMaster AS WITH RECURSIVE c(x) AS (SELECT 1 "
+                                            "UNION ALL SELECT x + 1 FROM c) SELECT x AS PartsNo, x AS "
+                                            "BearingNo, x AS OtherMk FROM c"}}});
          },
          "12345",
          {},

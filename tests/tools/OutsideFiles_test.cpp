@@ -65,9 +65,9 @@ struct JetDamage {
     const char* name;
     // Changes the file's bytes; returns the page it changed, where it matters.
     std::function<std::uint32_t(std::string& bytes)> damage;
-    bool reads;                // query still succeeds
-    std::string queryMessage;  // what query's error says (when it fails)
-    std::string finding;       // check's finding about PartsNo.MDB, %PAGE% standing for the page changed
+    bool reads;               // query still succeeds
+    std::string queryMessage; // what query's error says (when it fails)
+    std::string finding;      // check's finding about PartsNo.MDB, %PAGE% standing for the page changed
 };
 
 const JetDamage JetDamages[] = {
@@ -76,9 +76,7 @@ const JetDamage JetDamages[] = {
          bytes.resize(106496);
          return 0u;
      },
-     false,
-     "which lies beyond the end of the file",
-     "PartsNo.MDB: cannot be read: "},
+     false, "which lies beyond the end of the file", "PartsNo.MDB: cannot be read: "},
     {"a page the map lists belongs to another table",
      [](std::string& bytes) {
          const JetLayout layout(bytes);
@@ -87,9 +85,7 @@ const JetDamage JetDamages[] = {
          ++bytes[page * PageSize + 4];
          return page;
      },
-     true,
-     "",
-     "PartsNo.MDB: table PartsMaster: page %PAGE%, which its page map lists, holds none of its rows"},
+     true, "", "PartsNo.MDB: table PartsMaster: page %PAGE%, which its page map lists, holds none of its rows"},
     {"two pointers to one moved row",
      [](std::string& bytes) {
          const JetLayout layout(bytes);
@@ -97,9 +93,7 @@ const JetDamage JetDamages[] = {
                      bytes.begin() + static_cast<long>(layout.pointers[1]));
          return 0u;
      },
-     false,
-     "is already another row's",
-     "PartsNo.MDB: cannot be read: "},
+     false, "is already another row's", "PartsNo.MDB: cannot be read: "},
 };
 
 TEST(OutsideFiles, DamagedJetFilesFailOrAreNamedByCheck) {
@@ -214,16 +208,17 @@ TEST(OutsideFiles, ChangesLeftInAWalFileAreNeverAnsweredWithOldRows) {
     const ToolResult query = runTool({"query", file.string(), "SELECT * From PartsMaster"});
     EXPECT_EQ(query.exitCode, 1);
     EXPECT_EQ(query.out, "");
-    const std::string refusal = "its changes in " + file.string() + "-wal are not yet folded into it; fold them in "
-                                "with: sqlite3 '" + file.string() + "' 'PRAGMA wal_checkpoint(TRUNCATE)'";
+    const std::string refusal = "its changes in " + file.string() +
+                                "-wal are not yet folded into it; fold them in "
+                                "with: sqlite3 '" +
+                                file.string() + "' 'PRAGMA wal_checkpoint(TRUNCATE)'";
     EXPECT_NE(query.err.find(refusal), std::string::npos) << query.err;
     const std::vector<std::string> findings = partsFindings(runTool({"check", dir.dataDir().string()}));
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_NE(findings[0].find(refusal), std::string::npos) << findings[0];
 
     // Folded in as the message says, the new rows read.
-    ASSERT_EQ(std::system(("sqlite3 '" + file.string() + "' 'PRAGMA wal_checkpoint(TRUNCATE)' >/dev/null").c_str()),
-              0);
+    ASSERT_EQ(std::system(("sqlite3 '" + file.string() + "' 'PRAGMA wal_checkpoint(TRUNCATE)' >/dev/null").c_str()), 0);
     const ToolResult folded = runTool({"query", file.string(), "SELECT BearingNo From PartsMaster"});
     EXPECT_EQ(folded.exitCode, 0) << folded.err;
     EXPECT_EQ(folded.out, "BearingNo\n6205\n");
