@@ -9,6 +9,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -93,10 +97,17 @@ int loadFilter() {
     for (const int call : {SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(gettimeofday), SCMP_SYS(time),
                            SCMP_SYS(futex), SCMP_SYS(exit), SCMP_SYS(exit_group), SCMP_SYS(close)})
         rule(Allow, call);
-    // abort() (an escaped exception, glibc's heap checks) signals the process itself, and no other.
-    for (const int call : {SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn), SCMP_SYS(getpid), SCMP_SYS(gettid)})
+    // abort() (an escaped exception, glibc's heap checks) signals the process itself, and no other; a
+    // sanitizer looks at the signal stack when an exception is thrown.
+    for (const int call :
+         {SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn), SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(sigaltstack)})
         rule(Allow, call);
     rule(Allow, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()))});
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer tries whether memory can be read by writing it to a pipe of its own.
+    for (const int call : {SCMP_SYS(pipe), SCMP_SYS(pipe2), SCMP_SYS(write)})
+        rule(Allow, call);
+#endif
     // A clean error where a library may try: files, sockets, limits, terminals.
     for (const int call : {SCMP_SYS(open), SCMP_SYS(openat), SCMP_SYS(openat2), SCMP_SYS(creat), SCMP_SYS(stat),
                            SCMP_SYS(lstat), SCMP_SYS(statx), SCMP_SYS(access), SCMP_SYS(faccessat),
@@ -112,12 +123,18 @@ int loadFilter() {
 
 Confinement confine(std::uint64_t fileSize) {
     Confinement result;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's leak check reads /proc and stops the process with a
+    // thread and ptrace, which the confinement forbids: it runs now, not at exit.
+    __lsan_do_leak_check();
+#endif
     // Needed for Landlock and for a filter without privileges; itself a bound on anything started later.
     const bool noNewPrivileges = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0;
     const int privilegesError = errno;
     result.landlock = noNewPrivileges && denyFileSystem();
-#if !defined(__SANITIZE_ADDRESS__)
-    // A sanitizer's shadow memory alone lies far beyond any such bound.
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's shadow memory alone lies far beyond any bound of the address space.
+#else
     limit(RLIMIT_AS, static_cast<rlim_t>(AddressSpaceBase + AddressSpacePerFileByte * fileSize));
 #endif
     limit(RLIMIT_FSIZE, 0);
