@@ -121,6 +121,16 @@ int loadFilter() {
 
 } // namespace
 
+void closeInheritedFiles() {
+    if (syscall(SYS_close_range, 3u, ~0u, 0u) == 0)
+        return;
+    // A kernel without close_range: every descriptor the limit allows.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    for (rlim_t fd = 3; fd < files.rlim_cur && fd < 65536; ++fd)
+        close(static_cast<int>(fd));
+}
+
 Confinement confine(std::uint64_t fileSize) {
     Confinement result;
 #if defined(__SANITIZE_ADDRESS__)

@@ -29,6 +29,11 @@ struct Confinement {
     std::string warning;
 };
 
+// Closes every file the process was started with besides standard input,
+// output and error: whatever its parent left open must not be readable to it.
+// Called first, before the process opens anything of its own.
+void closeInheritedFiles();
+
 // Confines the calling process, which reads a file of fileSize bytes: its
 // address space is bounded to 256 MiB (the libraries, buffers and a page map)
 // plus four times the file (one long value and its text converted to UTF-8

@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     namespace wire = catalog::jetwire;
+    jetreader::closeInheritedFiles();
     jetreader::WireWriter out(stdout);
     out.raw(wire::Magic, sizeof wire::Magic);
     if (argc != 2 && argc != 3) {

@@ -63,6 +63,7 @@ int act(const std::string& name, const char* path) {
 int main(int argc, char* argv[]) {
     if (argc < 2)
         return 2;
+    jetreader::closeInheritedFiles();
     const int file = open(argv[1], O_RDONLY);
     if (file < 0)
         return 2;

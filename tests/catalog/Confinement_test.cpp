@@ -185,6 +185,10 @@ TEST(Confinement, TheHelperIsConfinedWhileItReads) {
     const fs::path file = fs::path(testdata ? testdata : "") / "jet" / "overflow" / "movedRowsV2000.mdb";
     if (!fs::exists(file))
         GTEST_SKIP() << "the shared Jet test files are not at " << file.parent_path() << "; skipped";
+    // A file the program left open, without closing it on exec: the helper does not keep it.
+    ScratchFolder scratch;
+    std::ofstream(scratch.path() / "secret.txt") << "the user's own data";
+    const int leaked = open((scratch.path() / "secret.txt").c_str(), O_RDONLY);
     // A pipe of one page, which the answer (about 15 KB) overfills: the helper
     // waits in the middle of it until the test reads.
     Child helper({(binFolder() / "vexorin-jet-reader").string(), file.string(), "PartsMaster"}, 4096);
@@ -206,11 +210,13 @@ TEST(Confinement, TheHelperIsConfinedWhileItReads) {
     EXPECT_EQ(procLine(helper.pid(), "limits", "Max address space").find("unlimited"), std::string::npos)
         << procLine(helper.pid(), "limits", "Max address space");
     // It holds its catalogue, its pipe and /dev/null, nothing else.
+    ASSERT_GE(leaked, 0);
     for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(helper.pid()) + "/fd")) {
         const std::string target = fs::read_symlink(entry.path()).string();
         EXPECT_TRUE(target == fs::canonical(file).string() || target == "/dev/null" || target.rfind("pipe:", 0) == 0)
             << entry.path() << " -> " << target;
     }
+    close(leaked);
     const std::string answer = helper.readAll();
     const int status = helper.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
