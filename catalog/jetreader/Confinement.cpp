@@ -142,9 +142,8 @@ Confinement confine(std::uint64_t fileSize) {
     const bool noNewPrivileges = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0;
     const int privilegesError = errno;
     result.landlock = noNewPrivileges && denyFileSystem();
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's shadow memory alone lies far beyond any bound of the address space.
-#else
+    // A sanitizer's shadow memory alone lies far beyond any bound of the address space.
+#if !defined(__SANITIZE_ADDRESS__)
     limit(RLIMIT_AS, static_cast<rlim_t>(AddressSpaceBase + AddressSpacePerFileByte * fileSize));
 #endif
     limit(RLIMIT_FSIZE, 0);
