@@ -183,7 +183,7 @@ int SqliteConnection::checkBound(void* context) {
 }
 
 void SqliteConnection::fail(const std::string& what) const {
-    if (m_bound && m_bound->passed)
+    if (m_bound && m_bound->passed && m_db && sqlite3_errcode(m_db) == SQLITE_INTERRUPT)
         throw CatalogError(what + ": the query was stopped after " + std::to_string(m_bound->steps) +
                            " steps, past the bound of " + std::to_string(m_bound->maxSteps) + " steps or " +
                            std::to_string(m_bound->maxTime.count() / 1000) +
