@@ -36,6 +36,11 @@ std::vector<TableListing> Database::Impl::listTables() {
     return m_source->listTables();
 }
 
+std::vector<std::string> Database::Impl::notes() const {
+    requireOpen("Reading the notes");
+    return m_source->notes();
+}
+
 Database::Database() = default;
 Database::~Database() = default;
 Database::Database(Database&&) noexcept = default;
@@ -76,6 +81,12 @@ std::vector<TableListing> Database::tables() {
     if (!m_impl)
         nothing("Listing the tables");
     return m_impl->listTables();
+}
+
+std::vector<std::string> Database::notes() const {
+    if (!m_impl)
+        nothing("Reading the notes");
+    return m_impl->notes();
 }
 
 } // namespace catalog

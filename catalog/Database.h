@@ -31,6 +31,9 @@ public:
     const std::string& path() const;
     // The tables of the file with their fields and stored types, in stored order.
     std::vector<TableListing> tables();
+    // What the reads so far found amiss in the file without failing (objects
+    // that are not tables, pages passed over), one line each.
+    std::vector<std::string> notes() const;
 
     class Impl;
     explicit Database(std::unique_ptr<Impl> impl);

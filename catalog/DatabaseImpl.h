@@ -22,6 +22,7 @@ public:
     const std::string& path() const { return m_path; }
     // Tables with their fields; throws when the database is closed.
     std::vector<TableListing> listTables();
+    std::vector<std::string> notes() const;
 
 private:
     void requireOpen(const char* operation) const;

@@ -1,12 +1,16 @@
-// Fuzz target of the Jet row walker: the input is a whole Jet file (the seeds
-// are the shared test files). Every table that owns a data page of it is
-// walked with field layouts of the kinds a catalogue has, and each value is
-// decoded as the reader helper decodes it. Damage must end in the walker's
-// error, never in a crash, a hang or a sanitizer report.
+// Fuzz target of the Jet row walker and the page map: the input is a whole
+// Jet file (the corpus holds small built ones; the shared test files are
+// added where they are). Every table that owns a data page of it is walked
+// with field layouts of the kinds a catalogue has, and each value is decoded
+// as the reader helper decodes it; the bytes after the file's header are read
+// as a page map. Damage must end in the error, never in a crash, a hang or a
+// sanitizer report.
+#include "catalog/jetreader/JetPageMap.h"
 #include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
 #include "catalog/jetwire/LittleEndian.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -49,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         const std::uint8_t* p = data + page * pageSize;
         if (p[0] == 0x01 && tables.size() < 4)
             tables.insert(jetreader::le32(p + 4));
+    }
+    try {
+        jetreader::readPageMap(data + 0x20, std::min<size_t>(size - 0x20, 256), pageSize,
+                               static_cast<std::uint32_t>(pageCount), reader);
+    } catch (const std::runtime_error&) {
+        // A page past the end, or a map page that is none: damage, said so.
     }
     static const jetreader::JetText jet3Text(false, 1252);
     static const jetreader::JetText jet4Text(true, 0);

@@ -9,7 +9,7 @@ VEXORIN_PACKAGES=(
     cmake ninja-build g++ pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     libsqlite3-dev sqlite3
-    mdbtools mdbtools-dev libglib2.0-dev
+    mdbtools mdbtools-dev libglib2.0-dev libseccomp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation

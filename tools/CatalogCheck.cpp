@@ -114,6 +114,14 @@ public:
         }
     }
 
+    // Reports what the reads so far passed over without failing (see Database::notes).
+    void reportNotes() {
+        if (!m_db.isOpen())
+            return;
+        for (const std::string& note : m_db.notes())
+            report(note);
+    }
+
 private:
     std::string m_fileName;
     std::vector<std::string>& m_findings;
@@ -247,6 +255,7 @@ void checkMakerFile(const fs::path& dir, const std::string& maker, std::vector<s
         checkClassRange(file, checkCarRows(file, "PartsStructure", known));
     if (complete.contains("CarSpecMaster"))
         checkCarRows(file, "CarSpecMaster", known);
+    file.reportNotes();
 }
 
 // Throws unless dir is a folder whose files can be listed and opened.
@@ -275,10 +284,14 @@ std::vector<std::string> CatalogCheck::run(const fs::path& dir) {
     {
         const std::string fileName(catalog::PartsFileName);
         FileCheck file(fileName, findings);
-        if (const auto path = findFile(dir, fileName))
-            file.open(*path, {{"PartsMaster", {"PartsNo", "BearingNo", "OtherMk"}}});
-        else
+        if (const auto path = findFile(dir, fileName)) {
+            // Every row is read once, so that damage anywhere in the table is found.
+            if (file.open(*path, {{"PartsMaster", {"PartsNo", "BearingNo", "OtherMk"}}}).contains("PartsMaster"))
+                file.eachRow("SELECT PartsNo,BearingNo,OtherMk From PartsMaster", [](const catalog::Recordset&) {});
+            file.reportNotes();
+        } else {
             file.report("the file is missing");
+        }
     }
     for (const std::string_view maker : catalog::CatalogMakers)
         checkMakerFile(dir, std::string(maker), findings);

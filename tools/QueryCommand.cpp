@@ -10,10 +10,13 @@
 namespace tools {
 namespace {
 
-// Tab, newline, carriage return and backslash escaped, so that every row is one line.
+// Tab, newline, carriage return, NUL and backslash escaped, so that every row is one line of text.
 void writeEscaped(std::ostream& out, const std::string& text) {
     for (const char c : text) {
         switch (c) {
+        case '\0':
+            out << "\\0";
+            break;
         case '\t':
             out << "\\t";
             break;

@@ -6,6 +6,7 @@
 #include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/JetReaderProcess.h"
 #include "catalog/jetwire/JetWire.h"
+#include "catalog/jetwire/JetWireReader.h"
 #include "catalog/sqlite/SqliteSchema.h"
 #include "catalog/sqlite/SqliteStatement.h"
 
@@ -43,46 +44,44 @@ const char* sqlType(std::uint8_t jetType) {
     }
 }
 
+// Reads the helper's answer with read(stream), counting it against budget,
+// and expects the helper to end cleanly after it. What the stream or the
+// helper reports fails the run with its description.
+template <typename Read> void readAnswer(JetReaderProcess& process, std::uint64_t& budget, Read read) {
+    jetwire::JetWireReader stream = process.answer(budget);
+    try {
+        read(stream);
+        stream.expectEnd();
+    } catch (const jetwire::StreamError& error) {
+        process.fail(error.what());
+    } catch (const jetwire::HelperFailure& error) {
+        process.fail(error.what());
+    }
+    budget -= stream.bytesReceived();
+    process.finish();
+}
+
 } // namespace
 
 JetCopy::JetCopy(std::string path, std::string helper)
     : m_path(std::move(path)), m_helper(std::move(helper)),
+      m_budget(MemoryPerFileByte * JetReaderProcess::occupiedBytes(m_path) + MemoryForAnyFile),
       m_memory(SqliteConnection::openMemory(m_path)) {
     // An index of a large table is sorted in memory, never in a temporary file.
     m_memory.exec("PRAGMA temp_store = MEMORY");
     JetReaderProcess reader(m_helper, {m_path}, JetReaderProcess::boundsFor(m_path),
                             "Cannot open the catalogue database " + m_path);
-    std::uint8_t frame = reader.frame();
-    if (frame == wire::Failure)
-        reader.failureFrame();
-    if (frame != wire::FileInfo)
-        reader.malformed("the Jet reader's answer lacks the file's description");
-    m_jetVersion = reader.u32();
-    reader.u32(); // the code page: the helper has already decoded every text
-    while ((frame = reader.frame()) == wire::Table) {
-        Table table;
-        table.name = reader.str(wire::MaxNameLength);
-        table.columns = readColumns(reader);
-        m_tables.push_back(std::move(table));
-    }
-    if (frame == wire::Failure)
-        reader.failureFrame();
-    if (frame != wire::End)
-        reader.malformed("the Jet reader sent an unknown part in the list of tables");
-    reader.finish();
-}
-
-std::vector<JetCopy::Column> JetCopy::readColumns(JetReaderProcess& reader) {
-    const std::uint32_t count = reader.u32();
-    if (count == 0 || count > wire::MaxColumns)
-        reader.malformed("the Jet reader sent a table of " + std::to_string(count) + " fields");
-    std::vector<Column> columns(count);
-    for (Column& column : columns) {
-        column.name = reader.str(wire::MaxNameLength);
-        column.type = reader.byte();
-        column.size = reader.u32();
-    }
-    return columns;
+    readAnswer(reader, m_budget, [this](jetwire::JetWireReader& stream) {
+        const jetwire::WireCatalogue catalogue = stream.catalogue();
+        m_jetVersion = catalogue.jetVersion;
+        // The code page is not needed: the helper has already decoded every text.
+        for (const jetwire::WireTable& wireTable : catalogue.tables) {
+            Table& table = m_tables.emplace_back();
+            table.name = wireTable.name;
+            for (const jetwire::WireColumn& column : wireTable.columns)
+                table.columns.push_back({column.name, column.type, column.size});
+        }
+    });
 }
 
 const TableSchema& JetCopy::table(const std::string& name) {
@@ -144,7 +143,6 @@ void JetCopy::load(const Table& table) {
         m_memory.exec(create + ")");
         JetReaderProcess reader(m_helper, {m_path, table.name}, JetReaderProcess::boundsFor(m_path), what);
         copyRows(table, reader);
-        reader.finish();
         m_memory.exec("COMMIT");
     } catch (...) {
         try {
@@ -157,18 +155,21 @@ void JetCopy::load(const Table& table) {
 }
 
 void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
-    std::uint8_t frame = reader.frame();
-    if (frame == wire::Failure)
-        reader.failureFrame();
-    if (frame != wire::Columns)
-        reader.malformed("the Jet reader's answer lacks the table's fields");
-    const std::vector<Column> columns = readColumns(reader);
-    if (columns.size() != table.columns.size())
-        reader.malformed("the Jet reader sent " + std::to_string(columns.size()) + " fields, not " +
-                         std::to_string(table.columns.size()));
+    readAnswer(reader, m_budget, [&](jetwire::JetWireReader& stream) {
+        const size_t width = stream.columns().size();
+        if (width != table.columns.size())
+            throw jetwire::StreamError("the Jet reader sent " + std::to_string(width) + " fields, not " +
+                                       std::to_string(table.columns.size()));
+        insertRows(table, stream);
+        for (const std::string& note : stream.notes())
+            m_notes.push_back("table " + table.name + ": " + note);
+    });
+}
+
+void JetCopy::insertRows(const Table& table, jetwire::JetWireReader& stream) {
     // Rows go in by the batch, many to one step of a statement, their values
     // gathered in one buffer that SQLite reads in place.
-    const size_t width = columns.size();
+    const size_t width = table.columns.size();
     const size_t batchRows = std::max<size_t>(1, std::min<size_t>(64, MaxParameters / width));
     SqliteStatement batch(m_memory, insertStatement(table, batchRows));
     struct Value {
@@ -208,35 +209,12 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
         values.clear();
         bytes.clear();
     };
-    std::uint64_t rows = 0;
-    while ((frame = reader.frame()) == wire::Row) {
-        for (size_t i = 0; i < width; ++i) {
-            Value value{reader.byte(), 0, 0, 0, 0};
-            switch (value.kind) {
-            case wire::Null:
-                break;
-            case wire::Integer:
-                value.integer = static_cast<std::int64_t>(reader.u64());
-                break;
-            case wire::Real:
-                value.real = reader.f64();
-                break;
-            case wire::Text:
-            case wire::Bytes: {
-                const std::string_view data = reader.view(wire::MaxValueLength);
-                value.offset = bytes.size();
-                value.size = data.size();
-                bytes += data;
-                break;
-            }
-            case wire::Failure:
-                reader.failureFrame();
-            default:
-                reader.malformed("the Jet reader sent a value of an unknown kind");
-            }
-            values.push_back(value);
+    std::vector<jetwire::WireValue> row;
+    while (stream.nextRow(row)) {
+        for (const jetwire::WireValue& value : row) {
+            values.push_back({value.kind, value.integer, value.real, bytes.size(), value.bytes.size()});
+            bytes += value.bytes;
         }
-        ++rows;
         if (values.size() == batchRows * width)
             insert(batch);
     }
@@ -244,12 +222,6 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
         SqliteStatement rest(m_memory, insertStatement(table, values.size() / width));
         insert(rest);
     }
-    if (frame == wire::Failure)
-        reader.failureFrame();
-    if (frame != wire::End)
-        reader.malformed("the Jet reader sent an unknown part among the rows");
-    if (reader.u64() != rows)
-        reader.malformed("the Jet reader's row count differs from the rows it sent");
 }
 
 std::string JetCopy::insertStatement(const Table& table, size_t rows) {

@@ -4,7 +4,6 @@
 #include "catalog/base/ReadWatch.h"
 #include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/ProcessMeter.h"
-#include "catalog/jetwire/JetWire.h"
 #include "catalog/paths/ProgramLocation.h"
 
 #include <QByteArray>
@@ -12,8 +11,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -117,35 +114,25 @@ public:
         m_share = pages == 0 ? -1.0 : std::min(1.0, static_cast<double>(pagesRead) / pages);
     }
 
-    // Makes count bytes available at m_position, waiting for the helper within its bounds.
-    const char* need(size_t count) {
-        // While the answer streams in faster than it is taken, the bounds and the watch still get their turn.
-        if (++m_needs % 4096 == 0 && std::chrono::steady_clock::now() - m_lastTurn >= std::chrono::milliseconds(WaitSlice))
-            keepWithinBounds();
-        while (static_cast<size_t>(m_buffer.size()) - m_position < count) {
-            if (m_position > (1 << 20)) {
-                m_buffer.remove(0, static_cast<qsizetype>(m_position));
-                m_position = 0;
+    void receive(std::string& buffer) {
+        for (;;) {
+            // While the answer streams in faster than it is taken, the bounds and the watch still get their turn.
+            if (std::chrono::steady_clock::now() - m_lastTurn >= std::chrono::milliseconds(WaitSlice))
+                keepWithinBounds();
+            const QByteArray received = m_process.readAllStandardOutput();
+            if (!received.isEmpty()) {
+                buffer.append(received.constData(), static_cast<size_t>(received.size()));
+                m_lastMove = std::chrono::steady_clock::now();
+                return;
             }
-            if (m_process.state() == QProcess::NotRunning) {
-                const QByteArray rest = m_process.readAllStandardOutput();
-                if (rest.isEmpty())
-                    fail(exitDescription() + " before the end of its answer; the file may be damaged");
-                m_buffer += rest;
-                continue;
-            }
+            if (m_process.state() == QProcess::NotRunning)
+                fail(exitDescription() + " before the end of its answer; the file may be damaged");
             keepWithinBounds();
             m_process.waitForReadyRead(WaitSlice);
-            take(m_process.readAllStandardOutput());
         }
-        const char* data = m_buffer.constData() + m_position;
-        m_position += count;
-        return data;
     }
 
     void finish() {
-        if (static_cast<size_t>(m_buffer.size()) != m_position)
-            fail("the Jet reader sent more than its answer");
         while (m_process.state() != QProcess::NotRunning) {
             keepWithinBounds();
             m_process.waitForFinished(WaitSlice);
@@ -157,13 +144,6 @@ public:
     }
 
 private:
-    void take(const QByteArray& received) {
-        if (received.isEmpty())
-            return;
-        m_buffer += received;
-        m_lastMove = std::chrono::steady_clock::now();
-    }
-
     // Ends the helper when it has spent its processor time, when nothing has
     // moved for too long, or when the person has asked to stop; shows the read.
     void keepWithinBounds() {
@@ -198,8 +178,6 @@ private:
     static constexpr int WaitSlice = 25;
 
     QProcess m_process;
-    QByteArray m_buffer;
-    size_t m_position = 0;
     std::string m_description;
     Bounds m_bounds;
     WatchedRead m_watched;
@@ -207,17 +185,12 @@ private:
     std::uint64_t m_bytesRead = 0;
     std::chrono::steady_clock::time_point m_lastMove;
     std::chrono::steady_clock::time_point m_lastTurn;
-    std::uint64_t m_needs = 0;
     double m_share = -1.0;
 };
 
 JetReaderProcess::JetReaderProcess(const std::string& helper, const std::vector<std::string>& arguments,
                                    Bounds bounds, std::string description)
-    : m_impl(std::make_unique<Impl>(helper, arguments, bounds, std::move(description))) {
-    const char* magic = m_impl->need(sizeof jetwire::Magic);
-    if (std::memcmp(magic, jetwire::Magic, sizeof jetwire::Magic) != 0)
-        malformed("the Jet reader's answer does not begin as it must");
-}
+    : m_impl(std::make_unique<Impl>(helper, arguments, bounds, std::move(description))) {}
 
 JetReaderProcess::~JetReaderProcess() = default;
 JetReaderProcess::JetReaderProcess(JetReaderProcess&&) noexcept = default;
@@ -239,75 +212,40 @@ std::string JetReaderProcess::helperPath() {
     return (folder / VEXORIN_HELPER_FROM_BIN / name).lexically_normal().string();
 }
 
+std::uint64_t JetReaderProcess::occupiedBytes(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_blocks) * 512,
+                                   static_cast<std::uint64_t>(info.st_size));
+}
+
 JetReaderProcess::Bounds JetReaderProcess::boundsFor(const std::string& path) {
     // Half a second of processor time for any file and 100 ms more per MiB it
     // occupies: a damaged file under 1 MiB is reported within about a second,
     // while a sound one reads in a small part of its bound (a 52 MB file takes
     // well under a second). A sparse file's holes cost nothing to make, and earn nothing.
-    struct stat info {};
-    std::uint64_t occupied = 0;
-    if (::stat(path.c_str(), &info) == 0)
-        occupied = std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_blocks) * 512,
-                                           static_cast<std::uint64_t>(info.st_size));
+    const std::uint64_t occupied = occupiedBytes(path);
     // Thirty seconds without a byte read or sent: far longer than any drive that
     // still works takes for a page, and short enough that a dead share is given up.
     return {std::chrono::milliseconds(500 + static_cast<long long>(occupied * 100 / (1 << 20))),
             std::chrono::seconds(30)};
 }
 
-std::uint8_t JetReaderProcess::frame() {
-    std::uint8_t kind = byte();
-    while (kind == jetwire::Progress) {
-        const std::uint32_t pagesRead = u32();
-        m_impl->noteProgress(pagesRead, u32());
-        kind = byte();
-    }
-    return kind;
-}
-
-std::uint8_t JetReaderProcess::byte() {
-    return static_cast<std::uint8_t>(*m_impl->need(1));
-}
-
-std::uint32_t JetReaderProcess::u32() {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_impl->need(4));
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint64_t JetReaderProcess::u64() {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_impl->need(8));
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | p[i];
-    return value;
-}
-
-double JetReaderProcess::f64() {
-    return std::bit_cast<double>(u64());
-}
-
-std::string JetReaderProcess::str(std::uint32_t maxLength) {
-    return std::string(view(maxLength));
-}
-
-std::string_view JetReaderProcess::view(std::uint32_t maxLength) {
-    const std::uint32_t length = u32();
-    if (length > maxLength)
-        malformed("the Jet reader sent a value of " + std::to_string(length) + " bytes");
-    return std::string_view(m_impl->need(length), length);
-}
-
-void JetReaderProcess::failureFrame() {
-    const std::string description = str(jetwire::MaxNameLength * 4);
-    m_impl->fail(description);
+jetwire::JetWireReader JetReaderProcess::answer(std::uint64_t byteLimit) {
+    Impl& impl = *m_impl;
+    return jetwire::JetWireReader([&impl](std::string& buffer) { impl.receive(buffer); }, byteLimit,
+                                  [&impl](std::uint32_t pagesRead, std::uint32_t pages) {
+                                      impl.noteProgress(pagesRead, pages);
+                                  });
 }
 
 void JetReaderProcess::finish() {
     m_impl->finish();
 }
 
-void JetReaderProcess::malformed(const std::string& what) {
-    m_impl->fail(what + "; its answer is malformed");
+void JetReaderProcess::fail(const std::string& what) {
+    m_impl->fail(what);
 }
 
 } // namespace catalog

@@ -1,22 +1,24 @@
 // One run of the Jet reader helper (vexorin-jet-reader, found from the
-// running executable's folder) and the reading of its stream (see JetWire.h).
-// Two bounds keep a damaged file from holding the caller for good, and neither
-// counts the time a slow drive takes: the helper's processor time (a helper
-// that loops spends it, one that waits on its drive does not), and a longest
-// time in which nothing moves (no byte read from the file, none sent). A helper
-// that overruns a bound is killed, and one that dies or sends malformed data is
-// a failure, never a hang. While the helper works the read is shown and may be
-// stopped through the installed ReadWatch; the helper ends with this object.
+// running executable's folder), whose answer a JetWireReader reads (see
+// JetWire.h). Two bounds keep a damaged file from holding the caller for good,
+// and neither counts the time a slow drive takes: the helper's processor time
+// (a helper that loops spends it, one that waits on its drive does not), and a
+// longest time in which nothing moves (no byte read from the file, none sent).
+// A helper that overruns a bound is killed, and one that dies or sends
+// malformed data is a failure, never a hang. While the helper works the read is
+// shown and may be stopped through the installed ReadWatch; the helper ends
+// with this object.
 //
 // Errors: every read throws CatalogError naming the file and what went wrong;
 // JetReadStopped when the read was stopped, by the person or for lack of progress.
 #pragma once
 
+#include "catalog/jetwire/JetWireReader.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace catalog {
@@ -48,21 +50,18 @@ public:
     // bytes the file really occupies on its drive, never with its declared length.
     static Bounds boundsFor(const std::string& path);
 
-    // The kind of the next frame; progress frames on the way are taken in and shown.
-    std::uint8_t frame();
-    std::uint8_t byte();
-    std::uint32_t u32();
-    std::uint64_t u64();
-    double f64();
-    // A length-prefixed string of at most maxLength bytes.
-    std::string str(std::uint32_t maxLength);
-    // The same, in the stream's buffer: valid until the next read.
-    std::string_view view(std::uint32_t maxLength);
-    // Reads the failure frame's description and throws it.
-    [[noreturn]] void failureFrame();
-    // Expects the end of the stream and a clean exit.
+    // The bytes the file at path occupies on its drive (never more than its
+    // length): what a sparse tail adds costs nothing and counts for nothing.
+    static std::uint64_t occupiedBytes(const std::string& path);
+
+    // A reader of the helper's answer of at most byteLimit bytes, which waits
+    // for them within the bounds and shows the read's progress. It refers to
+    // this object, which must outlive it.
+    jetwire::JetWireReader answer(std::uint64_t byteLimit);
+    // Expects the helper to have no more to say and to exit cleanly.
     void finish();
-    [[noreturn]] void malformed(const std::string& what);
+    // Kills the helper and throws what, after the file's description.
+    [[noreturn]] void fail(const std::string& what);
 
     class Impl;
 

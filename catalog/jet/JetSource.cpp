@@ -72,4 +72,8 @@ std::vector<TableListing> JetSource::listTables() {
     return m_copy->listTables();
 }
 
+std::vector<std::string> JetSource::notes() const {
+    return m_copy->notes();
+}
+
 } // namespace catalog

@@ -23,6 +23,7 @@ public:
     const std::string& path() const override;
     const TableSchema& table(const std::string& name) override;
     std::vector<TableListing> listTables() override;
+    std::vector<std::string> notes() const override;
 
 protected:
     SqliteConnection& connection() override;

@@ -3,7 +3,6 @@
 #include "catalog/jetwire/LittleEndian.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 namespace jetreader {
@@ -70,11 +69,20 @@ JetRowWalker::Slot JetRowWalker::slotAt(const std::vector<unsigned char>& page, 
 }
 
 JetRowWalker::Slot JetRowWalker::follow(Slot pointer, std::uint32_t pageNumber, unsigned slot) {
+    std::vector<std::uint64_t> chain;
     for (int hop = 0; hop < MaxHops; ++hop) {
         if (pointer.size < 4)
             damaged("the pointer to its moved data on page " + std::to_string(pageNumber) + " is cut short");
         slot = pointer.data[0];
         pageNumber = pointer.data[1] | (pointer.data[2] << 8) | (static_cast<std::uint32_t>(pointer.data[3]) << 16);
+        // A moved row belongs to the one pointer that leads to it.
+        const std::uint64_t key = std::uint64_t{pageNumber} * 256 + slot;
+        if (std::find(chain.begin(), chain.end(), key) != chain.end())
+            break;
+        if (!m_movedRows.insert(key).second)
+            damaged("its moved data, row " + std::to_string(slot) + " of page " + std::to_string(pageNumber) +
+                    ", is already another row's");
+        chain.push_back(key);
         if (!load(pageNumber, m_moved) || !isTableDataPage(m_moved))
             damaged("its moved data is said to lie on page " + std::to_string(pageNumber) +
                     ", which is no data page of the table");
@@ -172,11 +180,16 @@ void JetRowWalker::crack(Slot row) {
 
 std::uint64_t JetRowWalker::walk(const std::vector<std::uint32_t>& pages, const RowHandler& row) {
     m_rowNumber = 0;
+    m_passedOver.clear();
+    m_movedRows.clear();
+    m_longParts.clear();
     for (const std::uint32_t pageNumber : pages) {
         if (!load(pageNumber, m_page))
             damaged("its page " + std::to_string(pageNumber) + " lies beyond the end of the file");
-        if (!isTableDataPage(m_page))
+        if (!isTableDataPage(m_page)) {
+            m_passedOver.push_back(pageNumber);
             continue;
+        }
         const unsigned slots = slotCount(m_page);
         for (unsigned slot = 0; slot < slots; ++slot) {
             const std::uint16_t offset = slotOffset(m_page, slot);
@@ -194,8 +207,8 @@ std::uint64_t JetRowWalker::walk(const std::vector<std::uint32_t>& pages, const 
 }
 
 std::string JetRowWalker::longValue(const Field& field, const std::string& columnName) {
-    const auto fail = [&columnName]() -> void {
-        throw std::runtime_error("a value of field " + columnName + " is damaged");
+    const auto fail = [&columnName](const std::string& why = {}) -> void {
+        throw std::runtime_error("a value of field " + columnName + " is damaged" + why);
     };
     if (field.size < LongValueHeader)
         fail();
@@ -209,11 +222,12 @@ std::string JetRowWalker::longValue(const Field& field, const std::string& colum
     }
     const bool singlePage = header & 0x40000000;
     std::string data;
-    std::set<std::uint32_t> links;
     while (data.size() < length) {
-        // A link names its page and its row there; a link met twice is a loop.
-        if (!links.insert(pageRow).second)
-            fail();
+        // A link names its page and its row there. A stored part belongs to one
+        // value: met twice, it is a loop or a part shared with another value.
+        if (!m_longParts.insert(pageRow).second)
+            fail(": its part, row " + std::to_string(pageRow & 0xFF) + " of page " + std::to_string(pageRow >> 8) +
+                 ", is already part of a value");
         const std::uint32_t pageNumber = pageRow >> 8;
         const unsigned slot = pageRow & 0xFF;
         if (!load(pageNumber, m_long) || m_long[0] != DataPage || slot >= slotCount(m_long))

@@ -3,7 +3,8 @@
 // original place, deleted rows are skipped, and a row written before fields
 // were added reads those fields as Null. Also the long values (memo, OLE) that
 // a row points to. Reads untrusted bytes: every offset is checked against its
-// page, and chains of pointers are bounded.
+// page, chains of pointers are bounded, and no stored row is read for two
+// rows or two long values, so that what a walk yields never outgrows the file.
 //
 // Errors: throws std::runtime_error with a description of the damage.
 #pragma once
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace jetreader {
@@ -44,6 +46,8 @@ public:
     // Calls row for each row of the table's data pages, taken in the order given;
     // pages of other tables or kinds are passed over. Returns the number of rows.
     std::uint64_t walk(const std::vector<std::uint32_t>& pages, const RowHandler& row);
+    // The pages the last walk was given that are no data pages of the table, in order.
+    const std::vector<std::uint32_t>& passedOver() const { return m_passedOver; }
     // The whole value of a memo or OLE field whose row part is field.
     std::string longValue(const Field& field, const std::string& columnName);
 
@@ -75,6 +79,11 @@ private:
     std::vector<Field> m_fields;
     std::vector<unsigned> m_varOffsets;
     std::uint64_t m_rowNumber = 0;
+    std::vector<std::uint32_t> m_passedOver;
+    // The stored rows read so far as moved rows or as parts of long values,
+    // each as page * 256 + row.
+    std::unordered_set<std::uint64_t> m_movedRows;
+    std::unordered_set<std::uint64_t> m_longParts;
 };
 
 } // namespace jetreader

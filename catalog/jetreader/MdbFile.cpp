@@ -1,5 +1,6 @@
 #include "catalog/jetreader/MdbFile.h"
 
+#include "catalog/jetreader/JetPageMap.h"
 #include "catalog/jetreader/JetRowWalker.h"
 #include "catalog/jetreader/JetText.h"
 #include "catalog/jetreader/WireWriter.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -62,6 +64,7 @@ public:
             open();
         }
         m_text = std::make_unique<JetText>(!IS_JET3(m_mdb), codePage());
+        m_pages = std::make_unique<PageFile>(m_path);
     }
 
     unsigned codePage() const { return m_mdb->f->code_page == 0 ? 1252 : m_mdb->f->code_page; }
@@ -101,7 +104,7 @@ public:
                               static_cast<unsigned>(column->fixed_offset), column->var_col_num,
                               static_cast<unsigned>(column->col_size)});
         }
-        PageFile pages(m_path);
+        PageFile& pages = *m_pages;
         // How far the walk has come through the table's pages, in their order, for the progress frames.
         std::vector<std::uint32_t> tablePages;
         std::uint32_t reached = 0;
@@ -114,14 +117,24 @@ public:
             },
             static_cast<std::uint32_t>(found->table_pg), std::move(layout));
         pages.setPageSize(walker.pageSize());
-        tablePages = dataPages(table.get(), pages.pageCount());
         try {
+            const auto read = [&pages](std::uint32_t page, unsigned char* into) { return pages.read(page, into); };
+            const std::optional<std::vector<std::uint32_t>> listed =
+                readPageMap(static_cast<const unsigned char*>(table->usage_map), static_cast<size_t>(table->map_sz),
+                            walker.pageSize(), pages.pageCount(), read);
+            tablePages = listed ? *listed : allPages(pages.pageCount());
             const std::uint64_t count = walker.walk(tablePages, [&](const auto& fields) {
-                out.progress(reached, static_cast<std::uint32_t>(tablePages.size()));
-                out.byte(wire::Row);
-                for (unsigned i = 0; i < table->num_cols; ++i)
-                    writeValue(columnAt(table.get(), i), fields[i], walker, out);
-            });
+                    out.progress(reached, static_cast<std::uint32_t>(tablePages.size()));
+                    out.byte(wire::Row);
+                    for (unsigned i = 0; i < table->num_cols; ++i)
+                        writeValue(columnAt(table.get(), i), fields[i], walker, out);
+                });
+            if (listed)
+                writeNotes(walker.passedOver(), out);
+            else
+                note("its page map is of a kind this reader does not know: every page of the file was searched for "
+                     "its rows",
+                     out);
             out.byte(wire::End);
             out.u64(count);
         } catch (const std::runtime_error& error) {
@@ -184,27 +197,27 @@ private:
         return tables;
     }
 
-    // The table's pages by its usage map, in file order; every page of the
-    // file where the map is of a kind libmdb does not know (the walker passes
-    // over pages of other tables).
-    std::vector<std::uint32_t> dataPages(MdbTableDef* table, std::uint32_t pageCount) {
+    static std::vector<std::uint32_t> allPages(std::uint32_t pageCount) {
         std::vector<std::uint32_t> pages;
-        std::uint32_t page = 0;
-        for (;;) {
-            const gint32 next =
-                mdb_map_find_next(m_mdb.get(), table->usage_map, static_cast<unsigned>(table->map_sz), page);
-            if (next < 0) {
-                pages.clear();
-                for (std::uint32_t all = 1; all < pageCount; ++all)
-                    pages.push_back(all);
-                return pages;
-            }
-            // The map is read in ascending order: anything else ends it.
-            if (next == 0 || static_cast<std::uint32_t>(next) <= page || static_cast<std::uint32_t>(next) >= pageCount)
-                return pages;
-            page = static_cast<std::uint32_t>(next);
+        for (std::uint32_t page = 1; page < pageCount; ++page)
             pages.push_back(page);
-        }
+        return pages;
+    }
+
+    static void note(const std::string& text, WireWriter& out) {
+        out.byte(wire::Note);
+        out.str(text);
+    }
+
+    // One note for each page the map lists that holds none of the table's rows
+    // (a stale entry, or damage), as many as the stream allows.
+    static void writeNotes(const std::vector<std::uint32_t>& passedOver, WireWriter& out) {
+        const size_t each = std::min<size_t>(passedOver.size(), wire::MaxNotes - 1);
+        for (size_t i = 0; i < each; ++i)
+            note("page " + std::to_string(passedOver[i]) + ", which its page map lists, holds none of its rows", out);
+        if (passedOver.size() > each)
+            note(std::to_string(passedOver.size() - each) + " more pages that its page map lists hold none of its rows",
+                 out);
     }
 
     [[noreturn]] void damaged(const MdbColumn* column) const {
@@ -320,6 +333,7 @@ private:
     std::string m_path;
     std::unique_ptr<MdbHandle, MdbClose> m_mdb;
     std::unique_ptr<JetText> m_text;
+    std::unique_ptr<PageFile> m_pages;
 };
 
 MdbFile::MdbFile(const std::string& path) : m_impl(std::make_unique<Impl>(path)) {}

@@ -1,6 +1,7 @@
 // One Jet file opened with libmdb, read-only, and the two things the reader
 // helper does with it: list its user tables, and stream one table's rows.
 // libmdb and glib stay behind this class (MdbHandle cannot be forward-declared).
+// Everything it opens, it opens when it is made: afterwards it only reads.
 //
 // Errors: throws std::runtime_error with a description of what failed.
 #pragma once

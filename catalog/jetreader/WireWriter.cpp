@@ -7,7 +7,7 @@
 namespace jetreader {
 
 WireWriter::WireWriter(std::FILE* out) : m_out(out) {
-    m_buffer.reserve(1 << 20);
+    m_buffer.reserve(catalog::jetwire::ChunkBytes);
 }
 
 WireWriter::~WireWriter() {
@@ -16,7 +16,7 @@ WireWriter::~WireWriter() {
 
 void WireWriter::byte(std::uint8_t value) {
     m_buffer += static_cast<char>(value);
-    if (m_buffer.size() >= (1 << 20))
+    if (m_buffer.size() >= catalog::jetwire::ChunkBytes)
         flush();
 }
 
@@ -41,7 +41,7 @@ void WireWriter::str(const std::string& value) {
 void WireWriter::bytes(const void* data, size_t size) {
     u32(static_cast<std::uint32_t>(size));
     m_buffer.append(static_cast<const char*>(data), size);
-    if (m_buffer.size() >= (1 << 20))
+    if (m_buffer.size() >= catalog::jetwire::ChunkBytes)
         flush();
 }
 

@@ -1,4 +1,4 @@
-// Buffered writer of the Jet reader's stream (see catalog/JetWire.h) to standard output.
+// Buffered writer of the Jet reader's stream (see catalog/jetwire/JetWire.h) to standard output.
 #pragma once
 
 #include <chrono>

@@ -26,6 +26,10 @@ public:
     // file has no such table.
     virtual const TableSchema& table(const std::string& name) = 0;
     virtual std::vector<TableListing> listTables() = 0;
+    // What a careful reader of the file should know although no read failed
+    // (objects that are not tables, pages passed over), one line each; it
+    // grows as tables are read.
+    virtual std::vector<std::string> notes() const = 0;
 
     // A statement of a query of the source's tables, prepared on its
     // connection (see SqliteConnection::prepare); it must go before the source.

@@ -2,10 +2,12 @@
 
 #include "catalog/base/CatalogError.h"
 #include "catalog/sqlite/SqlFunctions.h"
+#include "catalog/sqlite/WalFile.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -49,24 +51,47 @@ bool isWalFile(const std::string& path) {
     return header[18] == 2 || header[19] == 2;
 }
 
+// The longest text or blob a catalogue file's statement may make: far more
+// than any catalogue value, far less than memory.
+const int MaxValueBytes = 16 << 20;
+// How often SQLite asks whether a statement may go on, in virtual machine steps.
+const int StepsPerCheck = 1000;
+
 } // namespace
 
 SqliteConnection::SqliteConnection(sqlite3* db, std::string description)
     : m_db(db), m_description(std::move(description)) {}
 
 SqliteConnection SqliteConnection::openReadOnly(const std::string& path) {
+    // Changes committed to the -wal file and not yet folded into the file
+    // cannot be read without writing beside it; the file alone would give old rows.
+    if (walHoldsCommits(walPath(path)))
+        throw CatalogError("Cannot open the catalogue database " + path + ": its changes in " + walPath(path) +
+                           " are not yet folded into it; fold them in with: sqlite3 '" + path +
+                           "' 'PRAGMA wal_checkpoint(TRUNCATE)'");
     // mode=ro never writes and, for an ordinary (rollback-journal) file, never
-    // creates anything. A WAL file would still get its shared-memory file, so
-    // it is read as immutable: the program never writes a catalogue, and a
-    // catalogue is not changed while the program reads it.
+    // creates anything. A WAL file, or any file with a -wal file beside it,
+    // would still get its shared-memory file, so it is read as immutable: the
+    // program never writes a catalogue, and a catalogue is not changed while
+    // the program reads it.
     std::string uri = fileUri(path) + "?mode=ro";
-    if (isWalFile(path))
+    std::error_code error;
+    if (isWalFile(path) || std::filesystem::exists(walPath(path), error))
         uri += "&immutable=1";
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteConnection connection(raw, path);
     if (rc != SQLITE_OK)
         connection.fail("Cannot open the catalogue database " + path);
+    // A sound query of a catalogue file takes a few steps for each byte of it;
+    // a view or a generated field could ask for any number, or any length.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uint64_t mebibytes = error ? 0 : size >> 20;
+    connection.m_bound = std::make_unique<StatementBound>();
+    connection.m_bound->maxSteps = (std::uint64_t{16} << 20) + 256 * std::uint64_t{error ? 0 : size};
+    connection.m_bound->maxTime = std::chrono::milliseconds(5000 + 500 * mebibytes);
+    sqlite3_progress_handler(raw, StepsPerCheck, &SqliteConnection::checkBound, connection.m_bound.get());
+    sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, MaxValueBytes);
     registerSqlFunctions(raw);
     return connection;
 }
@@ -90,7 +115,8 @@ SqliteConnection::~SqliteConnection() {
 }
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_description(std::move(other.m_description)) {
+    : m_db(std::exchange(other.m_db, nullptr)), m_bound(std::move(other.m_bound)),
+      m_description(std::move(other.m_description)) {
     // Kept statements refer to the connection object they were made on.
     other.m_statements.clear();
 }
@@ -101,6 +127,7 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
         if (m_db)
             sqlite3_close_v2(m_db);
         m_db = std::exchange(other.m_db, nullptr);
+        m_bound = std::move(other.m_bound);
         m_description = std::move(other.m_description);
         // Kept statements refer to the connection object they were made on.
         other.m_statements.clear();
@@ -140,7 +167,27 @@ void SqliteConnection::exec(const std::string& sql) {
     }
 }
 
+void SqliteConnection::startStatement() const {
+    if (!m_bound)
+        return;
+    m_bound->steps = 0;
+    m_bound->deadline = std::chrono::steady_clock::now() + m_bound->maxTime;
+    m_bound->passed = false;
+}
+
+int SqliteConnection::checkBound(void* context) {
+    auto* bound = static_cast<StatementBound*>(context);
+    bound->steps += StepsPerCheck;
+    bound->passed = bound->steps > bound->maxSteps || std::chrono::steady_clock::now() > bound->deadline;
+    return bound->passed ? 1 : 0;
+}
+
 void SqliteConnection::fail(const std::string& what) const {
+    if (m_bound && m_bound->passed && m_db && sqlite3_errcode(m_db) == SQLITE_INTERRUPT)
+        throw CatalogError(what + ": the query was stopped after " + std::to_string(m_bound->steps) +
+                           " steps, past the bound of " + std::to_string(m_bound->maxSteps) + " steps or " +
+                           std::to_string(m_bound->maxTime.count() / 1000) +
+                           " s for a file of this size; the file may hold a runaway query or be damaged");
     const char* message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     throw CatalogError(what + ": " + message);
 }

@@ -12,8 +12,7 @@ namespace catalog {
 SqliteSource::SqliteSource(const std::string& path)
     : m_path(path), m_connection(SqliteConnection::openReadOnly(path)) {
     try {
-        SqliteStatement check(m_connection, "SELECT count(*) FROM sqlite_master");
-        check.step();
+        m_notes = readSchemaNotes(m_connection);
     } catch (const CatalogError& error) {
         throw CatalogError("Cannot open the catalogue database " + path + ": " + error.what());
     }
@@ -60,6 +59,10 @@ const TableSchema& SqliteSource::table(const std::string& name) {
     if (!found->second)
         throw CatalogError("Table \"" + name + "\" not found in " + m_path);
     return *found->second;
+}
+
+std::vector<std::string> SqliteSource::notes() const {
+    return m_notes;
 }
 
 std::vector<TableListing> SqliteSource::listTables() {

@@ -15,7 +15,7 @@ namespace catalog {
 class SqliteSource : public CatalogSource {
 public:
     // Opens the file read-only and reads its schema, so that a damaged or
-    // foreign file fails here.
+    // foreign file fails here; its views and triggers become notes.
     explicit SqliteSource(const std::string& path);
     // The source of the file's current version (path, size, modification
     // time): kept from an earlier open when the file has not changed, so that
@@ -25,6 +25,7 @@ public:
     const std::string& path() const override { return m_path; }
     const TableSchema& table(const std::string& name) override;
     std::vector<TableListing> listTables() override;
+    std::vector<std::string> notes() const override;
 
 protected:
     SqliteConnection& connection() override { return m_connection; }
@@ -34,6 +35,7 @@ private:
     SqliteConnection m_connection;
     // By the name as asked for: the file never changes while it is open.
     std::map<std::string, std::optional<TableSchema>> m_schemas;
+    std::vector<std::string> m_notes;
 };
 
 } // namespace catalog

@@ -62,6 +62,8 @@ void SqliteStatement::bindText(int index, std::string_view text) {
 }
 
 bool SqliteStatement::step() {
+    if (!sqlite3_stmt_busy(m_stmt))
+        m_connection->startStatement();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -53,14 +53,17 @@ TEST(CatalogTool, QueryPrintsTabSeparatedRowsWithNullAndEscapes) {
     testsupport::CatalogFolder folder;
     folder.write("PartsNo.MDB", {{"PartsMaster",
                                   {"PartsNo TEXT", "BearingNo TEXT", "Class INTEGER"},
-                                  {{"a\tb", "line\nbreak\\", 2LL}, {"c", testsupport::Null, testsupport::Null}},
+                                  {{"a\tb", "line\nbreak\\", 2LL},
+                                   {"c", testsupport::Null, testsupport::Null},
+                                   {std::string("nul\0end\r", 8), "", 3LL}},
                                   {}}});
     const fs::path file = folder.dataDir() / "PartsNo.MDB";
     const ToolRun run = runTool("query '" + file.string() + "' 'SELECT * From PartsMaster'", folder.driveC());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "PartsNo\tBearingNo\tClass\n"
                        "a\\tb\tline\\nbreak\\\\\t2\n"
-                       "c\t\\N\t\\N\n");
+                       "c\t\\N\t\\N\n"
+                       "nul\\0end\\r\t\t3\n");
 }
 
 TEST(CatalogTool, TablesListsFieldsAndTypes) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,8 +44,10 @@ private:
 
 enum class Outcome { Reads, Damaged, Stopped };
 
-// The stream of a stand-in reader: its magic, then a progress frame of 1 page of 2, then slowly its end.
+// The stream of a stand-in reader: its magic, then a progress frame of 1 page of 2, then slowly the rest.
 const std::string Progress = R"(printf 'VXJ1P\001\000\000\000\002\000\000\000'; )";
+// The answer for a table of one field and no rows.
+const std::string NoRows = R"(printf 'C\001\000\000\000\001\000\000\000x\004\001\000\000\000E\0\0\0\0\0\0\0\0')";
 
 TEST(JetReaderProcess, ALoopIsDamageAStallOrAStopIsNotAndASlowReadThatMovesReadsToItsEnd) {
     const struct {
@@ -57,7 +60,7 @@ TEST(JetReaderProcess, ALoopIsDamageAStallOrAStopIsNotAndASlowReadThatMovesReads
     } cases[] = {
         {"loop", Progress + "while :; do :; done", {300ms, 30s}, 2, Outcome::Damaged, "processor time"},
         {"stall", Progress + "sleep 30", {30s, 300ms}, 2, Outcome::Stopped, "read nothing and sent nothing"},
-        {"slow", Progress + "for i in 1 2 3 4 5 6 7 8; do sleep 0.1; printf P; printf '\\002\\0\\0\\0\\002\\0\\0\\0'; done; printf E",
+        {"slow", Progress + "for i in 1 2 3 4 5 6 7 8; do sleep 0.1; printf P; printf '\\002\\0\\0\\0\\002\\0\\0\\0'; done; " + NoRows,
          {30s, 300ms}, 2, Outcome::Reads, ""},
         {"stop", Progress + "sleep 30", {30s, 30s}, 0.5, Outcome::Stopped, "stopped before its end"},
     };
@@ -68,7 +71,11 @@ TEST(JetReaderProcess, ALoopIsDamageAStallOrAStopIsNotAndASlowReadThatMovesReads
         std::string said;
         try {
             catalog::JetReaderProcess reader("/bin/sh", {"-c", c.script}, c.bounds, "the stand-in reader");
-            EXPECT_EQ(reader.frame(), 'E');
+            catalog::jetwire::JetWireReader answer = reader.answer(1 << 20);
+            EXPECT_EQ(answer.columns().size(), 1u);
+            std::vector<catalog::jetwire::WireValue> row;
+            EXPECT_FALSE(answer.nextRow(row));
+            answer.expectEnd();
             reader.finish();
         } catch (const catalog::JetReadStopped& error) {
             outcome = Outcome::Stopped;

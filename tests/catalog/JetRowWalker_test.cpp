@@ -1,6 +1,7 @@
 // The row walker on small Jet 3 and Jet 4 tables built here page by page:
 // stored order with moved rows, deleted rows, rows older than a field, and
-// damage (pointer loops, offsets outside the page) reported, never read.
+// damage (pointer loops, offsets outside the page, a row reached twice)
+// reported, never read.
 #include "catalog/jetreader/JetRowWalker.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,12 @@ const Case Cases[] = {
          return std::map<std::uint32_t, std::vector<SlotSpec>>{{3, {{pointer(0, 9), Pointer}}}};
      },
      "error: row 1 is damaged: its moved data is said to lie on page 9"},
+    {"a second pointer to a moved row is damage",
+     [](bool j) {
+         return std::map<std::uint32_t, std::vector<SlotSpec>>{
+             {3, {{pointer(0, 4), Pointer}, {pointer(0, 4), Pointer}}}, {4, {{row(j, 1, "once"), Deleted}}}};
+     },
+     "1:once error: row 2 is damaged: its moved data, row 0 of page 4, is already another row's"},
     {"a pointer to a missing row is damage",
      [](bool j) {
          return std::map<std::uint32_t, std::vector<SlotSpec>>{{3, {{pointer(5, 4), Pointer}}},
@@ -217,6 +224,55 @@ TEST(JetRowWalker, OffsetsOutsideThePageAreDamage) {
                 TablePage, columns());
             EXPECT_THROW(walker.walk({3}, [](const auto&) {}), std::runtime_error) << bad;
         }
+    }
+}
+
+TEST(JetRowWalker, PagesOfOtherTablesArePassedOverAndNamed) {
+    for (const bool jet4 : {false, true}) {
+        SCOPED_TRACE(jet4 ? "Jet 4" : "Jet 3");
+        std::map<std::uint32_t, std::vector<unsigned char>> file{{3, dataPage(jet4, {{row(jet4, 1, "a")}})},
+                                                                 {5, dataPage(jet4, {{row(jet4, 2, "b")}})}};
+        file[5][4] = TablePage + 1;
+        JetRowWalker walker(
+            jet4,
+            [&file](std::uint32_t page, unsigned char* into) {
+                std::copy(file.at(page).begin(), file.at(page).end(), into);
+                return true;
+            },
+            TablePage, columns());
+        EXPECT_EQ(walker.walk({3, 5}, [](const auto&) {}), 1u);
+        EXPECT_EQ(walker.passedOver(), std::vector<std::uint32_t>{5});
+    }
+}
+
+// A long value stored in the row of another page: its header, then where it lies.
+std::vector<unsigned char> longValueField(std::uint32_t length, std::uint32_t page, unsigned slot) {
+    std::vector<unsigned char> field;
+    for (const std::uint32_t word : {length | 0x40000000u, (page << 8) | slot, 0u})
+        for (int i = 0; i < 4; ++i)
+            field.push_back(static_cast<unsigned char>(word >> (8 * i)));
+    return field;
+}
+
+TEST(JetRowWalker, APartOfALongValueBelongsToOneValue) {
+    const std::vector<unsigned char> part = {'m', 'e', 'm', 'o'};
+    std::vector<unsigned char> page = dataPage(true, {{part}});
+    JetRowWalker walker(
+        true,
+        [&page](std::uint32_t, unsigned char* into) {
+            std::copy(page.begin(), page.end(), into);
+            return true;
+        },
+        TablePage, columns());
+    const std::vector<unsigned char> field = longValueField(4, 7, 0);
+    const JetRowWalker::Field value{field.data(), field.size(), false};
+    EXPECT_EQ(walker.longValue(value, "Notes"), "memo");
+    try {
+        walker.longValue(value, "Notes");
+        ADD_FAILURE() << "a part read for a second value";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "a value of field Notes is damaged: its part, row 0 of page 7, is already part of "
+                                   "a value");
     }
 }
 

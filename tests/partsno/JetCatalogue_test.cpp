@@ -204,5 +204,26 @@ TEST(JetCatalogueSearch, ASlowDriveShowsProgressCancelStopsTheReadAndTheNextSear
     }
 }
 
+// A copy cut short lists no rows as if the catalogue had none: its read fails
+// as a damaged table, and again at once on the next search.
+TEST(JetCatalogueSearch, ACopyCutShortIsADamagedTable) {
+    const fs::path file = overflowFolder() / "movedRowsV2000.mdb";
+    if (!fs::exists(file))
+        GTEST_SKIP() << "the shared Jet test files are not at " << overflowFolder() << "; skipped";
+    CatalogFolder folder;
+    fs::copy_file(file, folder.dataDir() / "PartsNo.MDB");
+    fs::resize_file(folder.dataDir() / "PartsNo.MDB", 106496);
+    ProgramDriver::run([&](GuiDriver& gui) {
+        forms::Form* search = openPartsSearch(gui);
+        ASSERT_NE(search, nullptr);
+        for (int run = 0; run < 2; ++run) {
+            MessageBoxRecorder messages;
+            gui.click(*search, "Command2");
+            ASSERT_TRUE(answered(gui, messages, 3)) << messages.texts().join(", ").toStdString();
+            EXPECT_EQ(messages.texts(), QStringList({"Table not Open", "Table not Open", "Data not Found"}));
+        }
+    });
+}
+
 } // namespace
 } // namespace partsnotest

@@ -128,6 +128,28 @@ std::vector<SearchCase> searchCases() {
          "12345",
          {},
          {"DataBase not Open", "DataBase not Open", "DataBase not Open", "Data not Found"}},
+        // A view is no table, however it is named: this one would never end.
+        {"ViewInPlaceOfTheTable",
+         [](const CatalogFolder& folder) {
+             folder.write("PartsNo.MDB", {{"Parts",
+                                           {"N TEXT"},
+                                           {},
+                                           {"CREATE VIEW PartsMaster AS WITH RECURSIVE c(x) AS (SELECT 1 "
+                                            "UNION ALL SELECT x + 1 FROM c) SELECT x AS PartsNo, x AS "
+                                            "BearingNo, x AS OtherMk FROM c"}}});
+         },
+         "12345",
+         {},
+         {"Table not Open", "Table not Open", "Data not Found"}},
+        // Changes a writer left in the -wal file are never answered with the rows before them.
+        {"ChangesLeftInTheWalFile",
+         [](const CatalogFolder& folder) {
+             writeParts(folder);
+             testsupport::changeLeavingWal(folder.dataDir() / "PartsNo.MDB", "DELETE FROM PartsMaster");
+         },
+         "12345",
+         {},
+         {"DataBase not Open", "DataBase not Open", "DataBase not Open", "Data not Found"}},
         {"MissingTable",
          [](const CatalogFolder& folder) {
              folder.write("PartsNo.MDB", {{"MakerMaster", {"MakerName TEXT"}, {{std::string("TOYOTA")}}, {}}});

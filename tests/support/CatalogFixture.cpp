@@ -59,19 +59,33 @@ void writeTable(sqlite3* db, const Table& table) {
         exec(db, statement);
 }
 
-} // namespace
-
-void writeSqliteFile(const std::filesystem::path& file, const std::vector<Table>& tables) {
-    std::filesystem::remove(file);
+// The file opened for writing, created when it does not exist.
+std::unique_ptr<sqlite3, DbCloser> openFile(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open(file.string().c_str(), &raw);
     std::unique_ptr<sqlite3, DbCloser> db(raw);
     if (rc != SQLITE_OK)
-        throw std::runtime_error("fixture: cannot create " + file.string());
-    exec(raw, "BEGIN");
+        throw std::runtime_error("fixture: cannot open " + file.string());
+    return db;
+}
+
+} // namespace
+
+void writeSqliteFile(const std::filesystem::path& file, const std::vector<Table>& tables) {
+    std::filesystem::remove(file);
+    const auto db = openFile(file);
+    exec(db.get(), "BEGIN");
     for (const Table& table : tables)
-        writeTable(raw, table);
-    exec(raw, "COMMIT");
+        writeTable(db.get(), table);
+    exec(db.get(), "COMMIT");
+}
+
+void changeLeavingWal(const std::filesystem::path& file, const std::string& sql) {
+    const auto db = openFile(file);
+    exec(db.get(), "PRAGMA journal_mode = WAL");
+    // As a writer that was stopped before it folded its log into the file.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    exec(db.get(), sql);
 }
 
 CatalogFolder::CatalogFolder() {

@@ -29,6 +29,10 @@ struct Table {
 // Writes one SQLite file holding the tables; throws std::runtime_error on failure.
 void writeSqliteFile(const std::filesystem::path& file, const std::vector<Table>& tables);
 
+// Turns the SQLite file to WAL mode and runs sql on it, leaving the change
+// committed in its -wal file, not yet folded into the file itself.
+void changeLeavingWal(const std::filesystem::path& file, const std::string& sql);
+
 class CatalogFolder {
 public:
     // Creates a fresh temporary drive folder with Vexorin/DATA and sets

@@ -7,6 +7,8 @@
 //     VEXORIN_SLOW_RATE=2000000             bytes per second (default 1 MB/s)
 //
 // It wraps read, pread, pread64 and fread; reads of other files pass untouched.
+// The file and the rate are looked up once, when the library is loaded: a
+// confined reader may no longer look at paths when it reads.
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,20 +26,33 @@ template <class Function> Function next(const char* name) {
 
 const off_t Block = 4096;
 
+struct SlowedFile {
+    bool set = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    double rate = 1e6;
+};
+
+SlowedFile slowedFile;
+
+[[gnu::constructor]] void findSlowedFile() {
+    const char* slowed = std::getenv("VEXORIN_SLOW_FILE");
+    struct stat wanted {};
+    if (!slowed || stat(slowed, &wanted) != 0)
+        return;
+    const char* rateText = std::getenv("VEXORIN_SLOW_RATE");
+    slowedFile = {true, wanted.st_dev, wanted.st_ino, rateText ? std::atof(rateText) : 1e6};
+}
+
 // Sleeps as long as the drive takes for the blocks of bytes at offset not read before, when fd is the slowed file.
 void delay(int fd, off_t offset, size_t bytes) {
     static std::vector<bool> cached;
-    const char* slowed = std::getenv("VEXORIN_SLOW_FILE");
-    struct stat wanted {};
     struct stat reading {};
-    if (!slowed || bytes == 0 || offset < 0 || stat(slowed, &wanted) != 0 || fstat(fd, &reading) != 0)
+    if (!slowedFile.set || slowedFile.rate <= 0 || bytes == 0 || offset < 0 || fstat(fd, &reading) != 0)
         return;
-    if (wanted.st_dev != reading.st_dev || wanted.st_ino != reading.st_ino)
+    if (slowedFile.device != reading.st_dev || slowedFile.inode != reading.st_ino)
         return;
-    const char* rateText = std::getenv("VEXORIN_SLOW_RATE");
-    const double rate = rateText ? std::atof(rateText) : 1e6;
-    if (rate <= 0)
-        return;
+    const double rate = slowedFile.rate;
     size_t fresh = 0;
     for (off_t block = offset / Block; block <= (offset + static_cast<off_t>(bytes) - 1) / Block; ++block) {
         if (static_cast<size_t>(block) >= cached.size())
