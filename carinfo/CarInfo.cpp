@@ -4,6 +4,7 @@
 #include "carinfo/SpecText.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 
@@ -135,7 +136,7 @@ void CarInfo::Form_Activate() {
 
 void CarInfo::Form_KeyDown(int keyCode, int /*shift*/) {
     // On page 1 there is no previous page: Enter does nothing there, as the disabled button shows.
-    if (keyCode == 13 && Module1::CurrentInfoPage > 1)
+    if (keyCode == forms::KeyEnter && Module1::CurrentInfoPage > 1)
         Previous();
 }
 

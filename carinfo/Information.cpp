@@ -189,7 +189,7 @@ QString InformationRun::readSpecLine() {
 
 void InformationRun::noDataEnd() {
     forms::MsgBox(QStringLiteral("Data not Found"));
-    m_report.run([&] { listPage().setMousePointer(0); });
+    m_report.run([&] { listPage().setMousePointer(forms::DefaultPointer); });
 }
 
 void InformationRun::run() {
@@ -211,7 +211,7 @@ void InformationRun::run() {
         Module1::InfoRs = catalog::Recordset();
         Module1::InfoDb = catalog::Database();
     }
-    m_report.run([&] { listPage().setMousePointer(11); });
+    m_report.run([&] { listPage().setMousePointer(forms::Hourglass); });
 
     std::string query;
     m_report.run([&] { query = "SELECT DISTINCT CarCode,Type From CarSpecMaster WHERE " + conditionText(); });
@@ -267,7 +267,7 @@ void InformationRun::run() {
     Module1::InfoPageCount = static_cast<std::int16_t>(m_pageIndex + 1);
     m_report.run(
         [&] { Module1::ReturnListPage = static_cast<std::int16_t>(forms::firstDigitValue(listPage().Caption())); });
-    m_report.run([&] { listPage().setMousePointer(0); });
+    m_report.run([&] { listPage().setMousePointer(forms::DefaultPointer); });
 
     // Waits here until Return or the close box has ended the chain of pages.
     m_report.run([&] { pageAt(0).ShowModal(); });

@@ -4,6 +4,7 @@
 #include "carlookup/Ptn2.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 
@@ -101,7 +102,7 @@ void PartsList::createControls() {
 }
 
 void PartsList::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == 13)
+    if (keyCode == forms::KeyEnter)
         carinfo::Information();
 }
 

@@ -8,6 +8,7 @@
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/MsgBox.h"
@@ -102,7 +103,7 @@ void Ptn2::Form_Load() {
 }
 
 void Ptn2::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == 13)
+    if (keyCode == forms::KeyEnter)
         Search();
 }
 

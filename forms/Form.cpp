@@ -259,7 +259,7 @@ void Form::setMousePointer(int pointer) {
     m_mousePointer = pointer;
     if (!m_state->window)
         return;
-    if (pointer == 11)
+    if (pointer == Hourglass)
         m_state->window->setCursor(Qt::WaitCursor);
     else
         m_state->window->unsetCursor();

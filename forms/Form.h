@@ -36,6 +36,10 @@ class QWidget;
 
 namespace forms {
 
+// The mouse pointers a form shows (setMousePointer).
+constexpr int DefaultPointer = 0;
+constexpr int Hourglass = 11;
+
 class Control;
 class CommandButton;
 class FormWindow;
@@ -75,7 +79,7 @@ public:
     void setLeft(int twips);
     void setTop(int twips);
 
-    // 11 shows the wait cursor over the form, 0 the default cursor.
+    // Hourglass shows the wait cursor over the form, DefaultPointer the default cursor.
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
 
