@@ -12,7 +12,7 @@
 
 namespace carinfo {
 
-int CarInfo::PageNumber() const {
+int CarInfo::PageNumber() {
     return captionPageNumber(Caption());
 }
 

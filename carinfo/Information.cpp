@@ -57,7 +57,7 @@ public:
 private:
     forms::Form& listPage() const;
     // The car of the parts list page the command runs on.
-    const ListedCar& car() const;
+    ListedCar& car() const;
     // "CarNo = <quoted car number> And Class = <class number>", read anew from the page's labels.
     std::string conditionText() const;
     // Creates and loads the page of that index (0 for page 1), hidden and without a caption.
@@ -99,8 +99,8 @@ forms::Form& InformationRun::listPage() const {
     return *m_listPage;
 }
 
-const ListedCar& InformationRun::car() const {
-    const auto* car = dynamic_cast<const ListedCar*>(m_listPage);
+ListedCar& InformationRun::car() const {
+    auto* car = dynamic_cast<ListedCar*>(m_listPage);
     if (!car)
         throw forms::FormError("Information runs without an active parts list page");
     return *car;

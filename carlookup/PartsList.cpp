@@ -20,7 +20,7 @@ bool PartsList::isPageForm(const forms::Form& form) {
     return form.Name() == QLatin1String("PartsList") || form.Name() == QLatin1String("CarInfo");
 }
 
-QString PartsList::carNumber() const {
+QString PartsList::carNumber() {
     return control<forms::Label>("Label2").Caption();
 }
 
@@ -28,7 +28,7 @@ void PartsList::setCarNumber(const QString& carNumber) {
     control<forms::Label>("Label2").setCaption(carNumber);
 }
 
-QString PartsList::carClass() const {
+QString PartsList::carClass() {
     return control<forms::Label>("Label3").Caption();
 }
 
@@ -36,7 +36,7 @@ void PartsList::setCarClass(const QString& carClass) {
     control<forms::Label>("Label3").setCaption(carClass);
 }
 
-QString PartsList::maker() const {
+QString PartsList::maker() {
     return control<forms::Label>("Label4").Caption();
 }
 
@@ -44,11 +44,11 @@ void PartsList::setMaker(const QString& maker) {
     control<forms::Label>("Label4").setCaption(maker);
 }
 
-QString PartsList::chosenMaker() const {
+QString PartsList::chosenMaker() {
     return forms::Forms::Default<Ptn2>("Ptn2").makerText();
 }
 
-QString PartsList::chosenModel() const {
+QString PartsList::chosenModel() {
     return forms::Forms::Default<Ptn2>("Ptn2").modelText();
 }
 

@@ -42,11 +42,11 @@ std::string Ptn2::modelQuery(const QString& maker) {
            "MakerName = " + catalog::quoteText(maker.toStdString()) + " Order By CarNo";
 }
 
-QString Ptn2::makerText() const {
+QString Ptn2::makerText() {
     return control<forms::ComboBox>("Combo1").Text();
 }
 
-QString Ptn2::modelText() const {
+QString Ptn2::modelText() {
     return control<forms::ComboBox>("Combo2").Text();
 }
 
