@@ -15,8 +15,7 @@
 #include "forms/StageReport.h"
 #include "forms/TextFunctions.h"
 
-#include <QStringBuilder>
-
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +89,8 @@ private:
         QString carCode, carName, type;
     };
     std::optional<HeaderPieces> m_rowHeaderPieces;
-    QString m_year, m_model, m_displacement, m_engine, m_mission;
+    QString m_year;
+    std::array<QString, SpecColumns.size()> m_columns;
 };
 
 forms::Form& InformationRun::listPage() const {
@@ -170,7 +170,7 @@ void InformationRun::readColumn(const char* name, int width, QString& text) {
 void InformationRun::readYear() {
     RowField year("Year");
     if (!m_report.test([&] { return year.notNull(); })) {
-        m_year = QString(15, u' ');
+        m_year = QString(NullYearWidth, u' ');
         return;
     }
     // Asked the other way round, so that a failed test takes the 25-character column.
@@ -180,11 +180,13 @@ void InformationRun::readYear() {
 
 QString InformationRun::readSpecLine() {
     readYear();
-    readColumn("Model", 20, m_model);
-    readColumn("Displacement", 10, m_displacement);
-    readColumn("Engine", 10, m_engine);
-    readColumn("Mission", 20, m_mission);
-    return m_year % u' ' % m_model % u' ' % m_displacement % u' ' % m_engine % u' ' % m_mission;
+    QString line = m_year;
+    for (std::size_t i = 0; i < SpecColumns.size(); ++i) {
+        readColumn(SpecColumns[i].field, SpecColumns[i].width, m_columns[i]);
+        line += u' ';
+        line += m_columns[i];
+    }
+    return line;
 }
 
 void InformationRun::noDataEnd() {
