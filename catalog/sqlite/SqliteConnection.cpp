@@ -51,8 +51,18 @@ bool isWalFile(const std::string& path) {
 
 } // namespace
 
-SqliteConnection::SqliteConnection(sqlite3* db, std::string description)
-    : m_db(db), m_description(std::move(description)) {}
+SqliteConnection::SqliteConnection(const std::string& uri, int flags, std::string description,
+                                   const std::string& failure)
+    : m_description(std::move(description)) {
+    const int rc = sqlite3_open_v2(uri.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        // A constructor that throws runs no destructor: the handle SQLite made for its message closes here.
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close_v2(m_db);
+        throw CatalogError(failure + ": " + message);
+    }
+    registerSqlFunctions(m_db);
+}
 
 SqliteConnection SqliteConnection::openReadOnly(const std::string& path) {
     // mode=ro never writes and, for an ordinary (rollback-journal) file, never
@@ -62,23 +72,13 @@ SqliteConnection SqliteConnection::openReadOnly(const std::string& path) {
     std::string uri = fileUri(path) + "?mode=ro";
     if (isWalFile(path))
         uri += "&immutable=1";
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteConnection connection(raw, path);
-    if (rc != SQLITE_OK)
-        connection.fail("Cannot open the catalogue database " + path);
-    registerSqlFunctions(raw);
-    return connection;
+    return SqliteConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, path,
+                            "Cannot open the catalogue database " + path);
 }
 
 SqliteConnection SqliteConnection::openMemory(const std::string& description) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteConnection connection(raw, description);
-    if (rc != SQLITE_OK)
-        connection.fail("Cannot create the in-memory copy of " + description);
-    registerSqlFunctions(raw);
-    return connection;
+    return SqliteConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, description,
+                            "Cannot create the in-memory copy of " + description);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -87,25 +87,6 @@ SqliteConnection::~SqliteConnection() {
     m_statements.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
-}
-
-SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_description(std::move(other.m_description)) {
-    // Kept statements refer to the connection object they were made on.
-    other.m_statements.clear();
-}
-
-SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept {
-    if (this != &other) {
-        m_statements.clear();
-        if (m_db)
-            sqlite3_close_v2(m_db);
-        m_db = std::exchange(other.m_db, nullptr);
-        m_description = std::move(other.m_description);
-        // Kept statements refer to the connection object they were made on.
-        other.m_statements.clear();
-    }
-    return *this;
 }
 
 SqliteStatement SqliteConnection::prepare(const std::string& sql) {

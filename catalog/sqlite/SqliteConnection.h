@@ -21,10 +21,8 @@ public:
     // A new, empty in-memory database, writable, for copies of Jet tables.
     static SqliteConnection openMemory(const std::string& description);
 
-    SqliteConnection() = default;
     ~SqliteConnection();
-    SqliteConnection(SqliteConnection&& other) noexcept;
-    SqliteConnection& operator=(SqliteConnection&& other) noexcept;
+    // Neither copied nor moved: statements keep the address of the connection they were prepared on.
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
@@ -44,7 +42,8 @@ private:
     // Statements are prepared on the connection's handle.
     friend class SqliteStatement;
 
-    SqliteConnection(sqlite3* db, std::string description);
+    // Opens uri with the sqlite3_open_v2 flags; throws CatalogError "<failure>: <SQLite's message>".
+    SqliteConnection(const std::string& uri, int flags, std::string description, const std::string& failure);
     sqlite3* m_db = nullptr;
     std::string m_description;
     std::multimap<std::string, SqliteStatement> m_statements;
