@@ -192,10 +192,10 @@ void JetCopy::copyRows(const Table& table, JetReaderProcess& reader) {
                 statement.bind(parameter, FieldValue::real(value.real));
                 break;
             case wire::Text:
-                statement.bindText(parameter, std::string_view(bytes).substr(value.offset, value.size));
+                statement.bindTextInPlace(parameter, std::string_view(bytes).substr(value.offset, value.size));
                 break;
             default:
-                statement.bindBlob(parameter, bytes.data() + value.offset, static_cast<int>(value.size));
+                statement.bindBlobCopy(parameter, bytes.data() + value.offset, static_cast<int>(value.size));
                 break;
             }
         }
