@@ -32,19 +32,13 @@ using PieceValue = std::optional<catalog::FieldValue>;
 // Reads the value behind a piece of the current row into value: a parts or
 // bearing number, or the other-make mark. An empty or Null value stays empty; a
 // value whose field cannot be read keeps the previous row's, so its piece keeps
-// that row's text. Inlined: it runs three times a row.
-[[gnu::always_inline]] inline void readPiece(forms::StageReport<catalog::CatalogError>& report,
-                                             const catalog::Recordset& rows, const char* field, PieceValue& value) {
-    // Reads the field as the value is made, so that the value is made in its place, not moved there.
-    struct FieldRead {
-        const catalog::Recordset& rows;
-        const char* field;
-        operator catalog::FieldValue() const { return rows.Fields(field); }
-    };
+// that row's text.
+void readPiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows, const char* field,
+               PieceValue& value) {
     bool read = false;
     const bool nonEmpty = report.test([&] {
         // A read that fails leaves the value as it was.
-        value.emplace(FieldRead{rows, field});
+        value = rows.Fields(field);
         read = true;
         return !value->isEmpty();
     });
@@ -67,8 +61,8 @@ std::string_view textOf(const catalog::FieldValue& value, std::string& scratch) 
 }
 
 // The field of a parts or bearing number: the value trimmed in a field of 20 and the separating blank; 20
-// blanks for an empty value, one blank before a value was first read. Inlined: it runs twice a row.
-[[gnu::always_inline]] inline forms::LineField numberField(const PieceValue& value, std::string& scratch) {
+// blanks for an empty value, one blank before a value was first read.
+forms::LineField numberField(const PieceValue& value, std::string& scratch) {
     if (!value)
         return {" "};
     return {value->isEmpty() ? std::string_view() : forms::trimBlanksUtf8(textOf(*value, scratch)), NumberWidth};
