@@ -4,6 +4,7 @@
 #include "carinfo/SpecText.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 
@@ -11,7 +12,7 @@
 
 namespace carinfo {
 
-int CarInfo::PageNumber() const {
+int CarInfo::PageNumber() {
     return captionPageNumber(Caption());
 }
 
@@ -69,13 +70,11 @@ void CarInfo::createControls() {
         label->setCaption(columnHeading());
         return label;
     };
-    // The heading stands over the columns of a line with a 10-character year: year, model, displacement,
-    // engine and transmission start at columns 1, 12, 33, 44 and 55.
     auto list = [this](const QString& name, int top, forms::Label& heading, int number, PendingGroup& pending) {
         auto* box = addControl<forms::ListBox>(name, forms::TwipsRect{0, top, 8205, 1530});
         box->setFont("Courier New", 8.25);
         box->setAccessibleName(QStringLiteral("Specification list %1").arg(number));
-        heading.setColumnsOf(*box, {0, 11, 32, 43, 54});
+        heading.setColumnsOf(*box, headingColumns());
         for (QString& line : pending.lines)
             box->AddItem(std::move(line));
         pending.lines = {};
@@ -135,7 +134,7 @@ void CarInfo::Form_Activate() {
 
 void CarInfo::Form_KeyDown(int keyCode, int /*shift*/) {
     // On page 1 there is no previous page: Enter does nothing there, as the disabled button shows.
-    if (keyCode == 13 && Module1::CurrentInfoPage > 1)
+    if (keyCode == forms::KeyEnter && Module1::CurrentInfoPage > 1)
         Previous();
 }
 

@@ -29,7 +29,7 @@ public:
     CarInfo() : Form("CarInfo") {}
 
     // The page number that the caption carries; -1 when it carries none.
-    int PageNumber() const;
+    int PageNumber();
 
     // The names of the controls that receive the group of list slot 0, 1 or 2.
     static const QString& headerLabelName(int slot);

@@ -15,8 +15,7 @@
 #include "forms/StageReport.h"
 #include "forms/TextFunctions.h"
 
-#include <QStringBuilder>
-
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +56,7 @@ public:
 private:
     forms::Form& listPage() const;
     // The car of the parts list page the command runs on.
-    const ListedCar& car() const;
+    ListedCar& car() const;
     // "CarNo = <quoted car number> And Class = <class number>", read anew from the page's labels.
     std::string conditionText() const;
     // Creates and loads the page of that index (0 for page 1), hidden and without a caption.
@@ -90,7 +89,8 @@ private:
         QString carCode, carName, type;
     };
     std::optional<HeaderPieces> m_rowHeaderPieces;
-    QString m_year, m_model, m_displacement, m_engine, m_mission;
+    QString m_year;
+    std::array<QString, SpecColumns.size()> m_columns;
 };
 
 forms::Form& InformationRun::listPage() const {
@@ -99,8 +99,8 @@ forms::Form& InformationRun::listPage() const {
     return *m_listPage;
 }
 
-const ListedCar& InformationRun::car() const {
-    const auto* car = dynamic_cast<const ListedCar*>(m_listPage);
+ListedCar& InformationRun::car() const {
+    auto* car = dynamic_cast<ListedCar*>(m_listPage);
     if (!car)
         throw forms::FormError("Information runs without an active parts list page");
     return *car;
@@ -170,7 +170,7 @@ void InformationRun::readColumn(const char* name, int width, QString& text) {
 void InformationRun::readYear() {
     RowField year("Year");
     if (!m_report.test([&] { return year.notNull(); })) {
-        m_year = QString(15, u' ');
+        m_year = QString(NullYearWidth, u' ');
         return;
     }
     // Asked the other way round, so that a failed test takes the 25-character column.
@@ -180,16 +180,18 @@ void InformationRun::readYear() {
 
 QString InformationRun::readSpecLine() {
     readYear();
-    readColumn("Model", 20, m_model);
-    readColumn("Displacement", 10, m_displacement);
-    readColumn("Engine", 10, m_engine);
-    readColumn("Mission", 20, m_mission);
-    return m_year % u' ' % m_model % u' ' % m_displacement % u' ' % m_engine % u' ' % m_mission;
+    QString line = m_year;
+    for (std::size_t i = 0; i < SpecColumns.size(); ++i) {
+        readColumn(SpecColumns[i].field, SpecColumns[i].width, m_columns[i]);
+        line += u' ';
+        line += m_columns[i];
+    }
+    return line;
 }
 
 void InformationRun::noDataEnd() {
     forms::MsgBox(QStringLiteral("Data not Found"));
-    m_report.run([&] { listPage().setMousePointer(0); });
+    m_report.run([&] { listPage().setMousePointer(forms::DefaultPointer); });
 }
 
 void InformationRun::run() {
@@ -211,7 +213,7 @@ void InformationRun::run() {
         Module1::InfoRs = catalog::Recordset();
         Module1::InfoDb = catalog::Database();
     }
-    m_report.run([&] { listPage().setMousePointer(11); });
+    m_report.run([&] { listPage().setMousePointer(forms::Hourglass); });
 
     std::string query;
     m_report.run([&] { query = "SELECT DISTINCT CarCode,Type From CarSpecMaster WHERE " + conditionText(); });
@@ -267,7 +269,7 @@ void InformationRun::run() {
     Module1::InfoPageCount = static_cast<std::int16_t>(m_pageIndex + 1);
     m_report.run(
         [&] { Module1::ReturnListPage = static_cast<std::int16_t>(forms::firstDigitValue(listPage().Caption())); });
-    m_report.run([&] { listPage().setMousePointer(0); });
+    m_report.run([&] { listPage().setMousePointer(forms::DefaultPointer); });
 
     // Waits here until Return or the close box has ended the chain of pages.
     m_report.run([&] { pageAt(0).ShowModal(); });

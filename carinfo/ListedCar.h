@@ -11,11 +11,11 @@ class ListedCar {
 public:
     // Each read goes to the control anew; it throws forms::FormError where the
     // control cannot be read.
-    virtual QString carNumber() const = 0;   // the page's Label2
-    virtual QString carClass() const = 0;    // the page's Label3
-    virtual QString maker() const = 0;       // the page's Label4
-    virtual QString chosenMaker() const = 0; // the text of Car Select's maker list
-    virtual QString chosenModel() const = 0; // the text of Car Select's model list
+    virtual QString carNumber() = 0;   // the page's Label2
+    virtual QString carClass() = 0;    // the page's Label3
+    virtual QString maker() = 0;       // the page's Label4
+    virtual QString chosenMaker() = 0; // the text of Car Select's maker list
+    virtual QString chosenModel() = 0; // the text of Car Select's model list
 
 protected:
     ~ListedCar() = default;

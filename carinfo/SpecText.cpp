@@ -11,7 +11,7 @@ bool yearTakesTenCharacters(const QString& year) {
 }
 
 QString yearColumn(const QString& year, bool tenCharacters) {
-    const int width = tenCharacters ? 10 : 25;
+    const int width = tenCharacters ? NarrowYearWidth : WideYearWidth;
     return forms::fixedField(forms::firstCharacters(year, width), width);
 }
 
@@ -76,6 +76,16 @@ const QString& columnHeading() {
                                    QString(8, u' ') + QStringLiteral("ENGINE") + QString(19, u' ') +
                                    QStringLiteral("TRANSMISSION");
     return heading;
+}
+
+std::vector<int> headingColumns() {
+    std::vector<int> columns{0};
+    int next = NarrowYearWidth + 1;
+    for (const SpecColumn& column : SpecColumns) {
+        columns.push_back(next);
+        next += column.width + 1;
+    }
+    return columns;
 }
 
 } // namespace carinfo

@@ -5,7 +5,23 @@
 
 #include <QString>
 
+#include <array>
+#include <vector>
+
 namespace carinfo {
+
+// The columns of a specification line: the year, in a column of NarrowYearWidth
+// or WideYearWidth characters (NullYearWidth blanks for a Null year), then each
+// of SpecColumns, its field's text in a field of its width; one blank stands
+// between two columns.
+constexpr int NarrowYearWidth = 10;
+constexpr int WideYearWidth = 25;
+constexpr int NullYearWidth = 15;
+struct SpecColumn {
+    const char* field;
+    int width;
+};
+constexpr std::array<SpecColumn, 4> SpecColumns{{{"Model", 20}, {"Displacement", 10}, {"Engine", 10}, {"Mission", 20}}};
 
 // Whether a Year value takes the 10-character column: it has at least 25
 // characters and its characters 11 to 25 are all blanks.
@@ -33,5 +49,8 @@ QString classNumberText(const QString& caption);
 
 // The column heading above every list of a page (119 characters).
 const QString& columnHeading();
+// The character columns (from 0) where the heading's titles stand: where the
+// year and each of SpecColumns begin in a line with a 10-character year.
+std::vector<int> headingColumns();
 
 } // namespace carinfo

@@ -4,6 +4,7 @@
 #include "carlookup/Ptn2.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 
@@ -19,7 +20,7 @@ bool PartsList::isPageForm(const forms::Form& form) {
     return form.Name() == QLatin1String("PartsList") || form.Name() == QLatin1String("CarInfo");
 }
 
-QString PartsList::carNumber() const {
+QString PartsList::carNumber() {
     return control<forms::Label>("Label2").Caption();
 }
 
@@ -27,7 +28,7 @@ void PartsList::setCarNumber(const QString& carNumber) {
     control<forms::Label>("Label2").setCaption(carNumber);
 }
 
-QString PartsList::carClass() const {
+QString PartsList::carClass() {
     return control<forms::Label>("Label3").Caption();
 }
 
@@ -35,7 +36,7 @@ void PartsList::setCarClass(const QString& carClass) {
     control<forms::Label>("Label3").setCaption(carClass);
 }
 
-QString PartsList::maker() const {
+QString PartsList::maker() {
     return control<forms::Label>("Label4").Caption();
 }
 
@@ -43,11 +44,11 @@ void PartsList::setMaker(const QString& maker) {
     control<forms::Label>("Label4").setCaption(maker);
 }
 
-QString PartsList::chosenMaker() const {
+QString PartsList::chosenMaker() {
     return forms::Forms::Default<Ptn2>("Ptn2").makerText();
 }
 
-QString PartsList::chosenModel() const {
+QString PartsList::chosenModel() {
     return forms::Forms::Default<Ptn2>("Ptn2").modelText();
 }
 
@@ -101,7 +102,7 @@ void PartsList::createControls() {
 }
 
 void PartsList::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == 13)
+    if (keyCode == forms::KeyEnter)
         carinfo::Information();
 }
 

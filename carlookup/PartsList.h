@@ -19,15 +19,15 @@ public:
 
     // The car the page lists, in its hidden labels (see carinfo::ListedCar);
     // each throws forms::FormError where the label cannot be reached.
-    QString carNumber() const override;
+    QString carNumber() override;
     void setCarNumber(const QString& carNumber);
-    QString carClass() const override;
+    QString carClass() override;
     void setCarClass(const QString& carClass);
-    QString maker() const override;
+    QString maker() override;
     void setMaker(const QString& maker);
     // Car Select's choices, which the page's Information reads.
-    QString chosenMaker() const override;
-    QString chosenModel() const override;
+    QString chosenMaker() override;
+    QString chosenModel() override;
 
     // The column heading above List1 (231 characters).
     static QString columnHeading();

@@ -16,9 +16,6 @@
 namespace carlookup {
 namespace {
 
-constexpr int Hourglass = 11;
-constexpr int DefaultPointer = 0;
-
 // The class of the current row as a number: a stored number as it is, a text
 // by the number at its start. Throws catalog::CatalogError for a Null class.
 double classOf(const catalog::Recordset& rows) {
@@ -93,7 +90,7 @@ void PartsSearch::run() {
         m_carNo = m_form.CarNoList[index];
     });
     const std::string classes = classQuery(m_carNo);
-    m_form.setMousePointer(Hourglass);
+    m_form.setMousePointer(forms::Hourglass);
     // On failure MakerRs keeps the rows of an earlier operation, or none.
     m_report.run([&] { m_form.MakerRs = m_form.MakerDb.OpenRecordset(classes, 2); });
     long classCount = 0;
@@ -133,7 +130,7 @@ void PartsSearch::run() {
     placeLines();
     showPages();
 
-    m_form.setMousePointer(DefaultPointer);
+    m_form.setMousePointer(forms::DefaultPointer);
     m_report.run([&] { m_form.MakerRs.Close(); });
     m_report.run([&] { m_form.MakerDb.Close(); });
     m_form.Hide();
@@ -235,7 +232,7 @@ PartsSearch::Page& PartsSearch::pageOfClass(const std::optional<double>& classNu
 
 void PartsSearch::dataNotFound() {
     forms::MsgBox("Data not Found");
-    m_form.setMousePointer(DefaultPointer);
+    m_form.setMousePointer(forms::DefaultPointer);
 }
 
 } // namespace carlookup

@@ -8,6 +8,7 @@
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/MsgBox.h"
@@ -41,11 +42,11 @@ std::string Ptn2::modelQuery(const QString& maker) {
            "MakerName = " + catalog::quoteText(maker.toStdString()) + " Order By CarNo";
 }
 
-QString Ptn2::makerText() const {
+QString Ptn2::makerText() {
     return control<forms::ComboBox>("Combo1").Text();
 }
 
-QString Ptn2::modelText() const {
+QString Ptn2::modelText() {
     return control<forms::ComboBox>("Combo2").Text();
 }
 
@@ -102,7 +103,7 @@ void Ptn2::Form_Load() {
 }
 
 void Ptn2::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == 13)
+    if (keyCode == forms::KeyEnter)
         Search();
 }
 

@@ -32,8 +32,8 @@ public:
 
     // The texts of the maker list Combo1 and the model list Combo2 as they
     // stand; each throws forms::FormError where the list cannot be reached.
-    QString makerText() const;
-    QString modelText() const;
+    QString makerText();
+    QString modelText();
 
     // The query of a maker's models, in car-number order; the maker goes in as one quoted constant.
     static std::string modelQuery(const QString& maker);

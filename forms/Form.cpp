@@ -78,21 +78,20 @@ void Form::Load() {
     Dispatcher::run(nullptr, [this] { Form_Load(); });
 }
 
-FormWindow* Form::build() const {
+FormWindow* Form::build() {
     if (!m_state->loaded)
         return nullptr;
     if (m_state->window)
         return m_state->window.get();
-    auto* self = const_cast<Form*>(this);
-    m_state->window = std::make_unique<FormWindow>(self);
+    m_state->window = std::make_unique<FormWindow>(this);
     m_state->window->setObjectName(m_name);
     m_state->window->setFont(designFont(DefaultFontFamily, DefaultFontPoints));
     const std::optional<QString> captionSet = m_state->captionSet ? std::optional(m_state->caption) : std::nullopt;
     try {
-        self->createControls();
+        createControls();
     } catch (...) {
         // A form that cannot build its controls does not stay half loaded.
-        self->Unload();
+        Unload();
         throw;
     }
     // What the program set since the load stands over the design.
@@ -106,9 +105,9 @@ FormWindow* Form::build() const {
         m_state->top = *std::exchange(m_state->pendingTop, std::nullopt);
     if (m_state->left || m_state->top)
         m_state->window->move(toPixels(m_state->left.value_or(0)), toPixels(m_state->top.value_or(0)));
-    self->setMousePointer(m_mousePointer);
-    self->applyWindowFlags();
-    self->applyTabOrder();
+    setMousePointer(m_mousePointer);
+    applyWindowFlags();
+    applyTabOrder();
     return m_state->window.get();
 }
 
@@ -205,7 +204,7 @@ bool Form::Visible() const {
     return m_state->window && m_state->window->isVisible();
 }
 
-QString Form::Caption() const {
+QString Form::Caption() {
     // The design's caption is known once the window is made.
     if (m_state->loaded && !m_state->captionSet)
         build();
@@ -220,7 +219,7 @@ void Form::setCaption(const QString& caption) {
         m_state->captionSet = true;
 }
 
-int Form::Left() const {
+int Form::Left() {
     if (!build())
         return m_state->left.value_or(0);
     const int x = m_state->window->x();
@@ -230,7 +229,7 @@ int Form::Left() const {
     return toTwips(x);
 }
 
-int Form::Top() const {
+int Form::Top() {
     if (!build())
         return m_state->top.value_or(0);
     const int y = m_state->window->y();
@@ -259,13 +258,13 @@ void Form::setMousePointer(int pointer) {
     m_mousePointer = pointer;
     if (!m_state->window)
         return;
-    if (pointer == 11)
+    if (pointer == Hourglass)
         m_state->window->setCursor(Qt::WaitCursor);
     else
         m_state->window->unsetCursor();
 }
 
-Control& Form::controlNamed(const QString& name) const {
+Control& Form::controlNamed(const QString& name) {
     if (!build())
         throw FormError("form " + m_name.toStdString() + " is not loaded (asked for its control " +
                         name.toStdString() + ")");
@@ -275,7 +274,7 @@ Control& Form::controlNamed(const QString& name) const {
     throw FormError("form " + m_name.toStdString() + " has no control " + name.toStdString());
 }
 
-QWidget* Form::window() const {
+QWidget* Form::window() {
     return build();
 }
 

@@ -5,7 +5,9 @@
 // handlers it has. Load puts the form in Forms and runs Form_Load; the window
 // and its controls are made when first needed: when the form is shown, or a
 // control, the window or its position is read. Unload destroys the window and
-// the controls but keeps the Form object and with it the form's variables. Handlers run through the
+// the controls but keeps the Form object and with it the form's variables. The calls that read the window,
+// a control or the caption or position may make the window, and so are not const and throw what making the
+// controls throws. Handlers run through the
 // runtime's dispatcher, which records the form as Screen::ActiveForm() while
 // they run and keeps any exception from reaching Qt's event loop.
 //
@@ -35,6 +37,10 @@
 class QWidget;
 
 namespace forms {
+
+// The mouse pointers a form shows (setMousePointer).
+constexpr int DefaultPointer = 0;
+constexpr int Hourglass = 11;
 
 class Control;
 class CommandButton;
@@ -68,25 +74,25 @@ public:
     bool IsLoaded() const;
     bool Visible() const;
 
-    QString Caption() const;
+    QString Caption();
     void setCaption(const QString& caption);
-    int Left() const;
-    int Top() const;
+    int Left();
+    int Top();
     void setLeft(int twips);
     void setTop(int twips);
 
-    // 11 shows the wait cursor over the form, 0 the default cursor.
+    // Hourglass shows the wait cursor over the form, DefaultPointer the default cursor.
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
 
     // The control of this form with that design name ("List1", "Option1(0)").
     // Throws forms::FormError when the form is not loaded or has no such control
     // or the control is of another kind.
-    Control& controlNamed(const QString& name) const;
-    template <class C> C& control(const QString& name) const;
+    Control& controlNamed(const QString& name);
+    template <class C> C& control(const QString& name);
 
     // The window while loaded (made now if it was not yet), else nullptr.
-    QWidget* window() const;
+    QWidget* window();
 
 protected:
     // Called when the loaded form's window is first needed: sets the design
@@ -99,7 +105,7 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     // With key preview on: every key press before the focused control gets it.
-    // keyCode 13 for both Enter keys, 27 for Esc, other keys as Windows key codes;
+    // keyCode KeyEnter for both Enter keys, KeyEscape for Esc, other keys as Windows key codes;
     // shift: 1 Shift, 2 Ctrl, 4 Alt, added up. The key always goes on to the control.
     virtual void Form_KeyDown(int keyCode, int shift);
     // A close request of the window manager (close box, Alt+F4). By default a
@@ -137,8 +143,9 @@ private:
     std::vector<Control*> controlsInTabOrder() const;
     // Loads the form unless End has run; its window, or nullptr when there is none to show.
     FormWindow* loadForShow();
-    // Makes the window and controls of the loaded form if not made yet; nullptr when not loaded.
-    FormWindow* build() const;
+    // Makes the window and controls of the loaded form if not made yet; nullptr when not loaded. Throws what
+    // createControls throws, after unloading the form.
+    FormWindow* build();
     // Raises and activates the shown window, gives the first control the focus, runs Activate.
     void present();
 
@@ -154,7 +161,7 @@ private:
 
 namespace forms {
 
-template <class C> C& Form::control(const QString& name) const {
+template <class C> C& Form::control(const QString& name) {
     return controlCast<C>(controlNamed(name));
 }
 

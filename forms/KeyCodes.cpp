@@ -12,9 +12,9 @@ int windowsKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return KeyEnter;
     case Qt::Key_Escape:
-        return 27;
+        return KeyEscape;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:

@@ -3,6 +3,7 @@
 #include "forms/Captions.h"
 #include "forms/ListBox.h"
 #include "forms/internal/LabelWidget.h"
+#include "forms/internal/ListView.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -45,7 +46,7 @@ void Label::setAutoSize(bool on) {
 
 void Label::setColumnsOf(const ListBox& list, std::vector<int> columns) {
     auto* heading = static_cast<LabelWidget*>(label());
-    heading->setColumnsOf(list, std::move(columns));
+    heading->setColumnsOf(static_cast<ListView*>(list.widget()), std::move(columns));
     list.widget()->setAccessibleDescription(heading->titles().join(QStringLiteral(", ")));
 }
 

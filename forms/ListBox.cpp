@@ -1,10 +1,7 @@
 #include "forms/ListBox.h"
 
-#include "forms/internal/LineDelegate.h"
 #include "forms/internal/ListModel.h"
 #include "forms/internal/ListView.h"
-
-#include <QFontMetricsF>
 
 namespace forms {
 
@@ -39,13 +36,6 @@ QString ListBox::List(int index) const {
 
 void ListBox::Clear() {
     m_model->clear();
-}
-
-qreal ListBox::columnLeft(int column) const {
-    const auto* list = static_cast<const QListView*>(widget());
-    // An item's text stands inside the view's frame, behind the margin that the style gives item text.
-    return list->viewport()->geometry().left() + LineDelegate::textMargin(list->style(), list) +
-           QFontMetricsF(list->font()).horizontalAdvance(QString(column, u'0'));
 }
 
 } // namespace forms

@@ -32,10 +32,6 @@ public:
     QString List(int index) const;
     void Clear();
 
-    // Where character column `column` (from 0) of a line starts, in pixels of this control's widget, with the
-    // lines scrolled to their start.
-    qreal columnLeft(int column) const;
-
 private:
     ListModel* m_model; // owned by the view
 };

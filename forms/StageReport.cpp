@@ -17,7 +17,7 @@ QString StageReportBase::message() const {
 void StageReportBase::report() {
     MsgBox(message());
     if (m_form)
-        m_form->setMousePointer(0);
+        m_form->setMousePointer(DefaultPointer);
     m_failed = true;
 }
 

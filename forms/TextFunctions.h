@@ -53,15 +53,14 @@ QString fixedField(QString text, int width);
 void appendFixedField(QString& line, const QString& text, int width);
 // The number of characters (code points) of UTF-8 text.
 std::size_t characterCountUtf8(std::string_view utf8);
-// The blanks that fill UTF-8 text up to a field of width characters (none for
-// a longer text), as a view into a constant text of blanks; width is at most
-// MaxFieldWidth. Characters are counted as code points, as in characterCount.
-std::string_view fieldBlanksUtf8(std::string_view utf8, int width);
-constexpr int MaxFieldWidth = 128;
+// The number of blanks that fill UTF-8 text up to a field of width
+// characters; 0 for a longer text. Characters are counted as code points, as
+// in characterCount.
+std::size_t fieldBlankCountUtf8(std::string_view utf8, int width);
 
-// A field of a list line: its UTF-8 text, and with a width (at most
-// MaxFieldWidth) the blanks that fill it to a field of that many characters
-// followed by one separating blank, so that a longer text still stands apart.
+// A field of a list line: its UTF-8 text, and with a width the blanks that
+// fill it to a field of that many characters followed by one separating blank,
+// so that a longer text still stands apart.
 struct LineField {
     std::string_view text;
     int width = 0;
@@ -102,7 +101,9 @@ inline std::string_view trimBlanksUtf8(std::string_view utf8) {
 
 inline std::size_t characterCountUtf8(std::string_view utf8) {
     // Every byte but a continuation byte (10xxxxxx) begins a character; text is
-    // counted eight bytes at a time, and a word of ASCII alone at a glance.
+    // counted eight bytes at a time, and a word of ASCII alone at a glance. The
+    // shift moves each byte's bit 6 onto its own bit 7, whatever the order of
+    // the bytes in the word.
     constexpr std::uint64_t highBits = 0x8080808080808080u;
     std::size_t continuations = 0;
     std::size_t i = 0;
@@ -112,33 +113,15 @@ inline std::size_t characterCountUtf8(std::string_view utf8) {
         if (word & highBits)
             continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
     }
-    // The last bytes, fewer than eight, gathered into one word in their places (overlapping reads of the same
-    // bytes put the same bits there), the rest of the word zero.
-    const std::size_t rest = utf8.size() - i;
-    const auto* tail = reinterpret_cast<const unsigned char*>(utf8.data() + i);
-    std::uint64_t word = 0;
-    if (rest >= 4) {
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, tail, 4);
-        std::memcpy(&last, tail + rest - 4, 4);
-        word = first | std::uint64_t(last) << (8 * (rest - 4));
-    } else if (rest > 0) {
-        word = tail[0] | std::uint64_t(tail[rest / 2]) << (8 * (rest / 2)) |
-               std::uint64_t(tail[rest - 1]) << (8 * (rest - 1));
-    }
-    if (word & highBits)
-        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & highBits));
+    for (; i < utf8.size(); ++i)
+        continuations += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
     return utf8.size() - continuations;
 }
 
-inline std::string_view fieldBlanksUtf8(std::string_view utf8, int width) {
-    static constexpr std::string_view blanks = "                                                                "
-                                               "                                                                ";
-    static_assert(blanks.size() == MaxFieldWidth);
+inline std::size_t fieldBlankCountUtf8(std::string_view utf8, int width) {
     const auto wanted = static_cast<std::size_t>(width > 0 ? width : 0);
     const std::size_t characters = characterCountUtf8(utf8);
-    return characters < wanted ? blanks.substr(0, wanted - characters) : std::string_view();
+    return characters < wanted ? wanted - characters : 0;
 }
 
 } // namespace forms

@@ -6,6 +6,7 @@
 #include "catalog/paths/CatalogFiles.h"
 #include "forms/CommandButton.h"
 #include "forms/Forms.h"
+#include "forms/KeyCodes.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/MsgBox.h"
@@ -23,8 +24,6 @@ namespace partsno {
 namespace {
 
 constexpr int NumberWidth = 20;
-constexpr int Hourglass = 11;
-constexpr int DefaultPointer = 0;
 
 // The value behind a piece of the line: none before a value was first read,
 // which makes the piece empty.
@@ -33,19 +32,13 @@ using PieceValue = std::optional<catalog::FieldValue>;
 // Reads the value behind a piece of the current row into value: a parts or
 // bearing number, or the other-make mark. An empty or Null value stays empty; a
 // value whose field cannot be read keeps the previous row's, so its piece keeps
-// that row's text. Inlined: it runs three times a row.
-[[gnu::always_inline]] inline void readPiece(forms::StageReport<catalog::CatalogError>& report,
-                                             const catalog::Recordset& rows, const char* field, PieceValue& value) {
-    // Reads the field as the value is made, so that the value is made in its place, not moved there.
-    struct FieldRead {
-        const catalog::Recordset& rows;
-        const char* field;
-        operator catalog::FieldValue() const { return rows.Fields(field); }
-    };
+// that row's text.
+void readPiece(forms::StageReport<catalog::CatalogError>& report, const catalog::Recordset& rows, const char* field,
+               PieceValue& value) {
     bool read = false;
     const bool nonEmpty = report.test([&] {
         // A read that fails leaves the value as it was.
-        value.emplace(FieldRead{rows, field});
+        value = rows.Fields(field);
         read = true;
         return !value->isEmpty();
     });
@@ -68,8 +61,8 @@ std::string_view textOf(const catalog::FieldValue& value, std::string& scratch) 
 }
 
 // The field of a parts or bearing number: the value trimmed in a field of 20 and the separating blank; 20
-// blanks for an empty value, one blank before a value was first read. Inlined: it runs twice a row.
-[[gnu::always_inline]] inline forms::LineField numberField(const PieceValue& value, std::string& scratch) {
+// blanks for an empty value, one blank before a value was first read.
+forms::LineField numberField(const PieceValue& value, std::string& scratch) {
     if (!value)
         return {" "};
     return {value->isEmpty() ? std::string_view() : forms::trimBlanksUtf8(textOf(*value, scratch)), NumberWidth};
@@ -110,7 +103,7 @@ void Ptn1::createControls() {
 }
 
 void Ptn1::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == 13)
+    if (keyCode == forms::KeyEnter)
         Search();
 }
 
@@ -139,13 +132,13 @@ void Ptn1::Search() {
     // From here on a failure shows "DataBase not Open", and once the database
     // has opened cleanly "Table not Open".
     forms::StageReport<catalog::CatalogError> report(this);
-    report.run([&] { setMousePointer(Hourglass); });
+    report.run([&] { setMousePointer(forms::Hourglass); });
     // On failure PartsDb keeps the database of an earlier search, or none.
     report.run([&] { PartsDb = catalog::DBEngine::Workspaces(0).OpenDatabase(catalog::partsDatabasePath()); });
     report.databaseOpened();
     std::string statement;
     report.run([&] { statement = searchStatement(control<forms::TextBox>("Text1").Text(), SearchAll == 1); });
-    report.run([&] { setMousePointer(Hourglass); });
+    report.run([&] { setMousePointer(forms::Hourglass); });
     // On failure PartsRs keeps the rows of an earlier search, or none.
     report.run([&] { PartsRs = PartsDb.OpenRecordset(statement, 2); });
     // A record count that cannot be read counts as no rows.
@@ -159,12 +152,12 @@ void Ptn1::Search() {
     report.run([&] { PartsRs.MoveFirst(); });
     listRows(report, brgInfo);
     report.run([&] { brgInfo.Show(); });
-    report.run([&] { setMousePointer(DefaultPointer); });
+    report.run([&] { setMousePointer(forms::DefaultPointer); });
     // Each closing is tried on its own.
     report.run([&] { PartsRs.Close(); });
     report.run([&] { PartsDb.Close(); });
     // The report is done with; BrgInfo is left the only visible form.
-    setMousePointer(DefaultPointer);
+    setMousePointer(forms::DefaultPointer);
     Hide();
     SearchAll = 0;
 }
@@ -203,7 +196,7 @@ void Ptn1::listRows(forms::StageReport<catalog::CatalogError>& report, BrgInfo& 
 
 void Ptn1::notFound(forms::StageReport<catalog::CatalogError>& report) {
     report.run([] { forms::MsgBox("Data not Found"); });
-    setMousePointer(DefaultPointer);
+    setMousePointer(forms::DefaultPointer);
     SearchAll = 0;
 }
 

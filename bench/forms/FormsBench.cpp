@@ -15,7 +15,7 @@
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*BM_ComboFill*'
 //         bench_forms --benchmark_filter='^ComboFill/'
 // with '*BM_StoreLines*', '*BM_AddItem*', '*BM_StoreModels*', '*rawPage*'
-// (RawPage) or 'forms::Form::build() const' (LoadPage) for the others.
+// (RawPage) or 'forms::Form::build()' (LoadPage) for the others.
 #include "bench/support/BenchReport.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"

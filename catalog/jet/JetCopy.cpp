@@ -3,6 +3,7 @@
 #include "catalog/base/AsciiText.h"
 #include "catalog/base/CatalogError.h"
 #include "catalog/base/CatalogSchema.h"
+#include "catalog/base/OccupiedBytes.h"
 #include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/JetReaderProcess.h"
 #include "catalog/jetwire/JetWire.h"
@@ -65,7 +66,7 @@ template <typename Read> void readAnswer(JetReaderProcess& process, std::uint64_
 
 JetCopy::JetCopy(std::string path, std::string helper)
     : m_path(std::move(path)), m_helper(std::move(helper)),
-      m_budget(MemoryPerFileByte * JetReaderProcess::occupiedBytes(m_path) + MemoryForAnyFile),
+      m_budget(MemoryPerFileByte * occupiedBytes(m_path) + MemoryForAnyFile),
       m_memory(SqliteConnection::openMemory(m_path)) {
     // An index of a large table is sorted in memory, never in a temporary file.
     m_memory.exec("PRAGMA temp_store = MEMORY");
@@ -197,10 +198,10 @@ void JetCopy::insertRows(const Table& table, jetwire::JetWireReader& stream) {
                 statement.bind(parameter, FieldValue::real(value.real));
                 break;
             case wire::Text:
-                statement.bindText(parameter, std::string_view(bytes).substr(value.offset, value.size));
+                statement.bindTextInPlace(parameter, std::string_view(bytes).substr(value.offset, value.size));
                 break;
             default:
-                statement.bindBlob(parameter, bytes.data() + value.offset, static_cast<int>(value.size));
+                statement.bindBlobCopy(parameter, bytes.data() + value.offset, static_cast<int>(value.size));
                 break;
             }
         }

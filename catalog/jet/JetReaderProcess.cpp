@@ -1,6 +1,7 @@
 #include "catalog/jet/JetReaderProcess.h"
 
 #include "catalog/base/CatalogError.h"
+#include "catalog/base/OccupiedBytes.h"
 #include "catalog/base/ReadWatch.h"
 #include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/ProcessMeter.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <sys/stat.h>
 
 #ifdef __linux__
 #include <csignal>
@@ -210,14 +210,6 @@ std::string JetReaderProcess::helperPath() {
     if (fs::exists(folder / name, error))
         return (folder / name).string();
     return (folder / VEXORIN_HELPER_FROM_BIN / name).lexically_normal().string();
-}
-
-std::uint64_t JetReaderProcess::occupiedBytes(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return 0;
-    return std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_blocks) * 512,
-                                   static_cast<std::uint64_t>(info.st_size));
 }
 
 JetReaderProcess::Bounds JetReaderProcess::boundsFor(const std::string& path) {

@@ -50,10 +50,6 @@ public:
     // bytes the file really occupies on its drive, never with its declared length.
     static Bounds boundsFor(const std::string& path);
 
-    // The bytes the file at path occupies on its drive (never more than its
-    // length): what a sparse tail adds costs nothing and counts for nothing.
-    static std::uint64_t occupiedBytes(const std::string& path);
-
     // A reader of the helper's answer of at most byteLimit bytes, which waits
     // for them within the bounds and shows the read's progress. It refers to
     // this object, which must outlive it.

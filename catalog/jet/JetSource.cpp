@@ -32,7 +32,10 @@ std::map<std::string, CachedCopy>& cache() {
 JetSource::JetSource(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    const fs::file_time_type modified = fs::last_write_time(path, error);
+    // Asked only after the size was read, so that its success cannot clear the size's error.
+    fs::file_time_type modified;
+    if (!error)
+        modified = fs::last_write_time(path, error);
     if (error)
         throw CatalogError("Cannot open the catalogue database " + path + ": " + error.message());
     CachedCopy& cached = cache()[path];

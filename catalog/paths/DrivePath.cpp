@@ -4,6 +4,11 @@
 #include "catalog/paths/CatalogFiles.h"
 #include "catalog/paths/ProgramLocation.h"
 
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -87,31 +92,24 @@ bool holdsCatalogue(const fs::path& driveC) {
     return fs::is_directory(mapComponents(driveC, dataFolder), error);
 }
 
-// The folders that may stand for drive C: of an installed program, in search
-// order. Relative entries are ignored, as the desktop's base directory rules
-// ask; a list left empty takes the defaults.
-std::vector<fs::path> installedCandidates() {
-    std::vector<fs::path> candidates;
-    fs::path dataHome = variable("XDG_DATA_HOME");
-    if (!dataHome.is_absolute()) {
-        const fs::path home = variable("HOME");
-        dataHome = home.is_absolute() ? home / ".local" / "share" : fs::path();
-    }
-    if (!dataHome.empty())
-        candidates.push_back(dataHome / "vexorin" / "C");
+// The user's data folder ($XDG_DATA_HOME, ~/.local/share by default). A
+// relative $XDG_DATA_HOME, which Qt takes as it stands, is ignored, as the
+// desktop's base directory rules ask.
+fs::path userDataFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (QDir::isAbsolutePath(folder) ? folder : QDir::homePath() + QStringLiteral("/.local/share")).toStdString();
+}
 
-    std::vector<fs::path> dataDirs;
-    const std::string list = variable("XDG_DATA_DIRS");
-    for (size_t start = 0; start <= list.size();) {
-        const size_t end = std::min(list.find(':', start), list.size());
-        if (const fs::path entry = list.substr(start, end - start); entry.is_absolute())
-            dataDirs.push_back(entry);
-        start = end + 1;
-    }
-    if (dataDirs.empty())
-        dataDirs = {"/usr/local/share", "/usr/share"};
-    for (const fs::path& entry : dataDirs)
-        candidates.push_back(entry / "vexorin" / "C");
+// The folders that may stand for drive C: of an installed program, in search
+// order: the user's, then each existing vexorin/C of the system's data
+// folders ($XDG_DATA_DIRS), relative entries left out.
+std::vector<fs::path> installedCandidates() {
+    std::vector<fs::path> candidates{userDataFolder() / "vexorin" / "C"};
+    const QStringList found = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                        QStringLiteral("vexorin/C"), QStandardPaths::LocateDirectory);
+    for (const QString& folder : found)
+        if (QDir::isAbsolutePath(folder))
+            candidates.push_back(folder.toStdString());
     return candidates;
 }
 

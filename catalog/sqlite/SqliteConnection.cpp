@@ -1,6 +1,7 @@
 #include "catalog/sqlite/SqliteConnection.h"
 
 #include "catalog/base/CatalogError.h"
+#include "catalog/base/OccupiedBytes.h"
 #include "catalog/sqlite/SqlFunctions.h"
 #include "catalog/sqlite/WalFile.h"
 
@@ -59,8 +60,22 @@ const int StepsPerCheck = 1000;
 
 } // namespace
 
-SqliteConnection::SqliteConnection(sqlite3* db, std::string description)
-    : m_db(db), m_description(std::move(description)) {}
+SqliteConnection::SqliteConnection(const std::string& uri, int flags, std::string description,
+                                   const std::string& failure, std::unique_ptr<StatementBound> bound)
+    : m_bound(std::move(bound)), m_description(std::move(description)) {
+    const int rc = sqlite3_open_v2(uri.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        // A constructor that throws runs no destructor: the handle SQLite made for its message closes here.
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close_v2(m_db);
+        throw CatalogError(failure + ": " + message);
+    }
+    if (m_bound) {
+        sqlite3_progress_handler(m_db, StepsPerCheck, &SqliteConnection::checkBound, m_bound.get());
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    }
+    registerSqlFunctions(m_db);
+}
 
 SqliteConnection SqliteConnection::openReadOnly(const std::string& path) {
     // Changes committed to the -wal file and not yet folded into the file
@@ -78,32 +93,19 @@ SqliteConnection SqliteConnection::openReadOnly(const std::string& path) {
     std::error_code error;
     if (isWalFile(path) || std::filesystem::exists(walPath(path), error))
         uri += "&immutable=1";
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteConnection connection(raw, path);
-    if (rc != SQLITE_OK)
-        connection.fail("Cannot open the catalogue database " + path);
-    // A sound query of a catalogue file takes a few steps for each byte of it;
-    // a view or a generated field could ask for any number, or any length.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const std::uint64_t mebibytes = error ? 0 : size >> 20;
-    connection.m_bound = std::make_unique<StatementBound>();
-    connection.m_bound->maxSteps = (std::uint64_t{16} << 20) + 256 * std::uint64_t{error ? 0 : size};
-    connection.m_bound->maxTime = std::chrono::milliseconds(5000 + 500 * mebibytes);
-    sqlite3_progress_handler(raw, StepsPerCheck, &SqliteConnection::checkBound, connection.m_bound.get());
-    sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, MaxValueBytes);
-    registerSqlFunctions(raw);
-    return connection;
+    // A sound query of a catalogue file takes a few steps for each byte it
+    // occupies; a view or a generated field could ask for any number, or any length.
+    const std::uint64_t size = occupiedBytes(path);
+    auto bound = std::make_unique<StatementBound>();
+    bound->maxSteps = (std::uint64_t{16} << 20) + 256 * size;
+    bound->maxTime = std::chrono::milliseconds(5000 + 500 * (size >> 20));
+    return SqliteConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, path,
+                            "Cannot open the catalogue database " + path, std::move(bound));
 }
 
 SqliteConnection SqliteConnection::openMemory(const std::string& description) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteConnection connection(raw, description);
-    if (rc != SQLITE_OK)
-        connection.fail("Cannot create the in-memory copy of " + description);
-    registerSqlFunctions(raw);
-    return connection;
+    return SqliteConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, description,
+                            "Cannot create the in-memory copy of " + description);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -112,27 +114,6 @@ SqliteConnection::~SqliteConnection() {
     m_statements.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
-}
-
-SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_bound(std::move(other.m_bound)),
-      m_description(std::move(other.m_description)) {
-    // Kept statements refer to the connection object they were made on.
-    other.m_statements.clear();
-}
-
-SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept {
-    if (this != &other) {
-        m_statements.clear();
-        if (m_db)
-            sqlite3_close_v2(m_db);
-        m_db = std::exchange(other.m_db, nullptr);
-        m_bound = std::move(other.m_bound);
-        m_description = std::move(other.m_description);
-        // Kept statements refer to the connection object they were made on.
-        other.m_statements.clear();
-    }
-    return *this;
 }
 
 SqliteStatement SqliteConnection::prepare(const std::string& sql) {

@@ -27,10 +27,9 @@ public:
     // A new, empty in-memory database, writable, for copies of Jet tables.
     static SqliteConnection openMemory(const std::string& description);
 
-    SqliteConnection() = default;
     ~SqliteConnection();
-    SqliteConnection(SqliteConnection&& other) noexcept;
-    SqliteConnection& operator=(SqliteConnection&& other) noexcept;
+    // Neither copied nor moved: statements keep the address of the connection
+    // they were prepared on, and SQLite the address of its statement bound.
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
@@ -59,13 +58,16 @@ private:
         bool passed = false;
     };
 
-    SqliteConnection(sqlite3* db, std::string description);
+    // Opens uri with the sqlite3_open_v2 flags, its statements held within
+    // bound when it has one; throws CatalogError "<failure>: <SQLite's message>".
+    SqliteConnection(const std::string& uri, int flags, std::string description, const std::string& failure,
+                     std::unique_ptr<StatementBound> bound = nullptr);
     // Starts the bound anew for a statement that is about to run.
     void startStatement() const;
     static int checkBound(void* bound);
 
     sqlite3* m_db = nullptr;
-    // Only on a file; kept apart so that SQLite's pointer to it survives a move.
+    // Only on a file.
     std::unique_ptr<StatementBound> m_bound;
     std::string m_description;
     std::multimap<std::string, SqliteStatement> m_statements;

@@ -51,12 +51,12 @@ void SqliteStatement::bind(int index, const FieldValue& value) {
         fail("Cannot bind a query parameter");
 }
 
-void SqliteStatement::bindBlob(int index, const void* data, int size) {
+void SqliteStatement::bindBlobCopy(int index, const void* data, int size) {
     if (sqlite3_bind_blob(m_stmt, index, data, size, SQLITE_TRANSIENT) != SQLITE_OK)
         fail("Cannot bind a query parameter");
 }
 
-void SqliteStatement::bindText(int index, std::string_view text) {
+void SqliteStatement::bindTextInPlace(int index, std::string_view text) {
     if (sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
         fail("Cannot bind a query parameter");
 }

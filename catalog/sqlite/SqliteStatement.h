@@ -27,11 +27,13 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     // Parameters count from 1.
+    // Binds a copy of the value.
     void bind(int index, const FieldValue& value);
-    void bindBlob(int index, const void* data, int size);
-    // The text is not copied: it must stay in place and unchanged until the
-    // statement has run with it and the parameter is bound anew.
-    void bindText(int index, std::string_view text);
+    // Binds a copy of the size bytes at data.
+    void bindBlobCopy(int index, const void* data, int size);
+    // Binds the text where it stands, not copied: it must stay in place and
+    // unchanged until the statement has run with it and the parameter is bound anew.
+    void bindTextInPlace(int index, std::string_view text);
     // True when a row is ready, false when the statement is done.
     bool step();
     void reset();

@@ -1,8 +1,7 @@
 #include "forms/internal/LabelWidget.h"
 
-#include "forms/ListBox.h"
+#include "forms/internal/ListView.h"
 
-#include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -51,13 +50,11 @@ std::optional<std::vector<qreal>> fitTitles(const std::vector<qreal>& widths, co
 
 LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {}
 
-void LabelWidget::setColumnsOf(const ListBox& list, std::vector<int> columns) {
-    m_list = &list;
-    m_listWidget = list.widget();
+void LabelWidget::setColumnsOf(ListView* list, std::vector<int> columns) {
+    m_list = list;
     m_columns = std::move(columns);
     // The heading moves with the lines when the list scrolls sideways.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(list.widget()))
-        connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     update();
 }
 
@@ -72,13 +69,13 @@ QStringList LabelWidget::titles() const {
 
 LabelWidget::Placement LabelWidget::placeTitles(const QStringList& titles) const {
     Placement placement{font(), {}};
-    if (!m_listWidget || titles.size() != static_cast<qsizetype>(m_columns.size()))
+    if (!m_list || titles.size() != static_cast<qsizetype>(m_columns.size()))
         return placement;
     const qreal cell = m_list->columnLeft(1) - m_list->columnLeft(0);
     const qreal origin = contentsRect().left();
     std::vector<qreal> targets;
     for (int column : m_columns) {
-        const QPointF inWindow = m_listWidget->mapTo(window(), QPointF(m_list->columnLeft(column), 0));
+        const QPointF inWindow = m_list->mapTo(window(), QPointF(m_list->columnLeft(column), 0));
         targets.push_back(mapFrom(window(), inWindow).x() - origin);
     }
     // A pixel to spare, so that the last title's last stroke is not clipped by the edge.
@@ -105,7 +102,7 @@ LabelWidget::Placement LabelWidget::placeTitles(const QStringList& titles) const
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
-    if (!m_listWidget) {
+    if (!m_list) {
         QLabel::paintEvent(event);
         return;
     }
@@ -115,9 +112,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    qreal scrolled = 0;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_listWidget.data()))
-        scrolled = area->horizontalScrollBar()->value();
+    const qreal scrolled = m_list->horizontalScrollBar()->value();
     QPainter painter(this);
     painter.setFont(placement.font);
     const QRect contents = contentsRect();

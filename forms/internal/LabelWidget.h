@@ -14,16 +14,16 @@
 
 namespace forms {
 
-class ListBox;
+class ListView;
 
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:
     explicit LabelWidget(QWidget* parent);
 
-    // list must outlive this widget's paints while its own widget lives; columns count from 0, one for each
-    // title of the caption, in the caption's order.
-    void setColumnsOf(const ListBox& list, std::vector<int> columns);
+    // Places the titles over the columns of list's lines, while list lives (a plain label after); columns count
+    // from 0, one for each title of the caption, in the caption's order.
+    void setColumnsOf(ListView* list, std::vector<int> columns);
     // The titles of the caption, in order.
     QStringList titles() const;
 
@@ -39,8 +39,7 @@ private:
     // that fits; empty lefts when the caption's titles do not match the columns.
     Placement placeTitles(const QStringList& titles) const;
 
-    const ListBox* m_list = nullptr;
-    QPointer<QWidget> m_listWidget;
+    QPointer<ListView> m_list;
     std::vector<int> m_columns;
 };
 

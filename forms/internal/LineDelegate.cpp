@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -77,9 +76,7 @@ void LineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setClipRect(item.rect);
         painter->setPen(item.palette.color(group, role));
         painter->setFont(item.font);
-        const QPointF baseline(at.left(), at.top() + metrics.ascent());
-        if (!drawUnshaped(painter, baseline, item.text, item.font))
-            painter->drawText(baseline, item.text);
+        painter->drawText(QPointF(at.left(), at.top() + metrics.ascent()), item.text);
         painter->restore();
     }
     if (item.state & QStyle::State_HasFocus) {
@@ -93,44 +90,6 @@ void LineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
             frameGroup, (item.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
     }
-}
-
-bool LineDelegate::drawUnshaped(QPainter* painter, const QPointF& baseline, const QString& text,
-                                const QFont& font) const {
-    // Shaping hides a soft hyphen inside a line; the font would draw its glyph.
-    if (painter->layoutDirection() != Qt::LeftToRight || !latin1Only(text) || text.contains(u'\u00AD'))
-        return false;
-    if (!m_unshapedKnown || font != m_unshapedFont) {
-        m_unshapedFont = font;
-        m_unshapedKnown = true;
-        m_unshapedGlyphs = QRawFont::fromFont(font);
-        const bool decorated = font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
-                               font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase;
-        if (decorated || !m_unshapedGlyphs.isValid() || !m_unshapedGlyphs.fontTable("GSUB").isEmpty() ||
-            !m_unshapedGlyphs.fontTable("GPOS").isEmpty() || !m_unshapedGlyphs.fontTable("kern").isEmpty() ||
-            !m_unshapedGlyphs.fontTable("morx").isEmpty())
-            m_unshapedGlyphs = QRawFont();
-    }
-    if (!m_unshapedGlyphs.isValid())
-        return false;
-    const QList<quint32> glyphs = m_unshapedGlyphs.glyphIndexesForString(text);
-    // A character the font lacks comes from another font, which only drawing text finds.
-    if (glyphs.size() != text.size() || std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
-        return false;
-    const QList<QPointF> advances = m_unshapedGlyphs.advancesForGlyphIndexes(glyphs);
-    QList<QPointF> positions;
-    positions.reserve(advances.size());
-    QPointF at;
-    for (const QPointF& advance : advances) {
-        positions.append(at);
-        at += advance;
-    }
-    QGlyphRun run;
-    run.setRawFont(m_unshapedGlyphs);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter->drawGlyphRun(baseline, run);
-    return true;
 }
 
 QSize LineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

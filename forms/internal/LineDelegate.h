@@ -6,16 +6,11 @@
 // A line is painted as the style paints an item (its panel, the text at the
 // style's text margin, the focus frame) but its text is drawn in one call,
 // without the style's layout of every line for wrapping and eliding: list
-// lines are one line of text that never wraps and is never cut. A line of
-// Latin-1 text in a font that neither substitutes nor positions glyphs (the
-// fixed-pitch fonts of the lists) is drawn from the font's glyphs at their
-// advances, which is where shaping would put them, without the cost of shaping.
+// lines are one line of text that never wraps and is never cut.
 //
 // Internal to forms/.
 #pragma once
 
-#include <QFont>
-#include <QRawFont>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -47,14 +42,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    // Draws the text at the baseline from the font's glyphs; false, with nothing drawn, where it needs shaping.
-    bool drawUnshaped(QPainter* painter, const QPointF& baseline, const QString& text, const QFont& font) const;
-
     const ListModel* m_model;
-    // The glyphs of the font last drawn with, invalid where that font substitutes or positions glyphs.
-    mutable QFont m_unshapedFont;
-    mutable QRawFont m_unshapedGlyphs;
-    mutable bool m_unshapedKnown = false;
 };
 
 } // namespace forms

@@ -1,13 +1,10 @@
 #include "forms/internal/ListModel.h"
 
-#include "forms/TextFunctions.h"
-
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
-#include <algorithm>
-#include <cstring>
+#include <optional>
 
 namespace forms {
 namespace {
@@ -39,37 +36,13 @@ void ListModel::append(QStringView line) {
     append({LineField{std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))}});
 }
 
-ListModel::Block& ListModel::newBlock(std::size_t bytes) {
-    Block block;
-    block.capacity = std::max(BlockBytes, bytes);
-    // Left uninitialised: the pages cost memory only once a line is written to them.
-    block.bytes = std::make_unique_for_overwrite<char[]>(block.capacity);
-    block.firstLine = size();
-    m_blocks.push_back(std::move(block));
-    return m_blocks.back();
-}
-
-void ListModel::noteWidth(std::string_view line) {
-    const auto characters = static_cast<qsizetype>(characterCountUtf8(line));
-    if (characters > m_widestCharacters) {
-        m_widestCharacters = characters;
-        m_widest = size() - 1;
-    }
-}
-
-std::string_view ListModel::bytesOf(int index) const {
-    // The block of the line: the last one that begins at or before it.
-    const auto next = std::upper_bound(m_blocks.begin(), m_blocks.end(), index,
-                                       [](int line, const Block& block) { return line < block.firstLine; });
-    const Block& block = *(next - 1);
-    const std::size_t start = m_starts[static_cast<std::size_t>(index)];
-    const bool lastOfBlock = index + 1 == size() || (next != m_blocks.end() && index + 1 == next->firstLine);
-    const std::size_t end = lastOfBlock ? block.used : m_starts[static_cast<std::size_t>(index) + 1];
-    return std::string_view(block.bytes.get() + start, end - start);
+int ListModel::widestLine() const {
+    const std::optional<std::size_t> widest = m_lines.widestLine();
+    return widest ? static_cast<int>(*widest) : -1;
 }
 
 QString ListModel::line(int index) const {
-    const std::string_view bytes = bytesOf(index);
+    const std::string_view bytes = m_lines.line(static_cast<std::size_t>(index));
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -82,11 +55,7 @@ QString ListModel::shownLine(int index) const {
 
 void ListModel::clear() {
     beginResetModel();
-    // The memory goes back at once: a list is cleared to be filled anew, often with fewer lines.
-    std::vector<Block>().swap(m_blocks);
-    std::vector<std::uint16_t>().swap(m_starts);
-    m_widest = -1;
-    m_widestCharacters = -1;
+    m_lines.clear();
     m_shown = 0;
     endResetModel();
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -39,6 +40,12 @@ QString ListView::selectedText() const {
             text += m_model->shownLine(row);
         }
     return text;
+}
+
+qreal ListView::columnLeft(int column) const {
+    // An item's text stands inside the view's frame, behind the margin that the style gives item text.
+    return viewport()->geometry().left() + LineDelegate::textMargin(style(), this) +
+           QFontMetricsF(font()).horizontalAdvance(QString(column, u'0'));
 }
 
 void ListView::copySelection() {

@@ -21,6 +21,9 @@ public:
 
     // The selected lines as the list shows them, in list order, one text line each; empty for none.
     QString selectedText() const;
+    // Where character column `column` (from 0) of a line starts, in pixels of this view, with the lines
+    // scrolled to their start.
+    qreal columnLeft(int column) const;
 
 protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;

@@ -148,11 +148,11 @@ int windowsNamed(const QString& name) {
     return int(std::count_if(windows.begin(), windows.end(), [&](QWidget* w) { return w->objectName() == name; }));
 }
 
-QString label(const forms::Form& form, const QString& name) {
+QString label(forms::Form& form, const QString& name) {
     return form.control<forms::Label>(name).Caption();
 }
 
-QStringList lines(const forms::Form& form, const QString& list) {
+QStringList lines(forms::Form& form, const QString& list) {
     const auto& box = form.control<forms::ListBox>(list);
     QStringList items;
     for (int i = 0; i < box.ListCount(); ++i)
@@ -160,7 +160,7 @@ QStringList lines(const forms::Form& form, const QString& list) {
     return items;
 }
 
-bool enabled(const forms::Form& form, const char* button) {
+bool enabled(forms::Form& form, const char* button) {
     return form.control<forms::CommandButton>(button).Enabled();
 }
 
@@ -261,7 +261,7 @@ TEST_F(CarInfoPages, DistinctCountsFillThreeGroupsToAPage) {
             // Only the page on screen has a window yet: the others make theirs when first read, below.
             EXPECT_EQ(windowsNamed("CarInfo"), 1);
             for (int g = 0; g < c.groups; ++g) {
-                const CarInfo& page = *pages[g / 3];
+                CarInfo& page = *pages[g / 3];
                 const int slot = g % 3;
                 SCOPED_TRACE("group " + std::to_string(g + 1));
                 EXPECT_EQ(page.Caption(), caption(g / 3 + 1));
@@ -308,7 +308,7 @@ TEST_F(CarInfoPages, ConsecutiveRowsOfEqualHeadersFormAGroup) {
         onPartsList(folder, {c.specs}, [&](GuiDriver& gui, forms::Form* partsList, Recorder& messages) {
             ASSERT_TRUE(information(gui, *partsList));
             ASSERT_EQ(infoPages().size(), 1u);
-            const CarInfo& page = *infoPages().front();
+            CarInfo& page = *infoPages().front();
             for (int slot = 0; slot < 3; ++slot) {
                 const auto& [expectedHeader, count] = c.lists[slot];
                 EXPECT_EQ(lines(page, CarInfo::listName(slot)).size(), count) << "list " << slot + 1;
@@ -398,7 +398,7 @@ struct Layout {
     int label3Top, label4Top, list2Top, list2Height;
 };
 
-Layout layoutOf(const CarInfo& page) {
+Layout layoutOf(CarInfo& page) {
     auto visible = [&](const char* a, const char* b, const char* list) {
         const bool shown = page.controlNamed(list).Visible();
         EXPECT_EQ(page.controlNamed(a).Visible(), shown) << a;
@@ -411,7 +411,7 @@ Layout layoutOf(const CarInfo& page) {
             page.controlNamed("List2").Top(),     page.controlNamed("List2").Height()};
 }
 
-void expectLayout(const CarInfo& page, int groupsOnPage) {
+void expectLayout(CarInfo& page, int groupsOnPage) {
     SCOPED_TRACE(page.Caption().toStdString());
     const Layout layout = layoutOf(page);
     EXPECT_TRUE(layout.group1);

@@ -4,6 +4,7 @@
 #include "catalog/DBEngine.h"
 #include "catalog/base/CatalogError.h"
 #include "catalog/jet/JetReaderProcess.h"
+#include "catalog/jet/JetSource.h"
 #include "tests/catalog/FolderSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,23 @@ TEST(JetFiles, ReadingWritesNothingBesideTheFile) {
         db.Close();
     }
     EXPECT_EQ(cattest::snapshot(folder.path()), before);
+}
+
+// A folder has a time of its last change but no size: the size's error is the one told.
+TEST(JetFiles, AFolderInPlaceOfTheFileFailsWithTheReasonItHasNoSize) {
+    const cattest::TempFolder folder;
+    const fs::path notAFile = folder.path() / "PartsNo.MDB";
+    fs::create_directory(notAFile);
+    try {
+        catalog::JetSource source(notAFile.string());
+        ADD_FAILURE() << "a folder opened as a Jet file";
+    } catch (const catalog::CatalogError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Cannot open the catalogue database " + notAFile.string()), std::string::npos)
+            << message;
+        EXPECT_NE(message.find(std::make_error_code(std::errc::is_a_directory).message()), std::string::npos)
+            << message;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QImage>
 #include <QListView>
 #include <QMenu>
@@ -166,9 +167,23 @@ public:
     }
 };
 
+// A font from a file that the test command installs, which holds every character of the lines compared, so that
+// no fallback font, which differs between machines, draws any of them.
+QFont fontWithoutFallback() {
+    static const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFont font(families.value(0), 8);
+    // The isolates around the runs of a line are in no font the test command installs: none is sought for them.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 TEST_F(ListBoxTest, LinesLookAsTheStylePaintsItemsSelectedFocusedAndRightToLeftAlike) {
-    formstest::runForms("Lister", [](GuiDriver& gui) {
+    const QFont font = fontWithoutFallback();
+    ASSERT_FALSE(font.family().isEmpty()) << "DejaVuSans.ttf of fonts-dejavu-core is missing";
+    formstest::runForms("Lister", [&font](GuiDriver& gui) {
         forms::ListBox& box = list();
+        testsupport::listView(box)->setFont(font);
         for (const QString& line :
              {bearingLine("90369-1", "6204"), bearingLine(u"90369-\u05D0"_qs, "6205"),
               bearingLine("B\t2", u"caf\u00E9"_qs), bearingLine(u"6204\u00ADZZ"_qs, "6204"), bearingLine("", "")})

@@ -53,7 +53,8 @@ const FieldCase fieldCases[] = {
 TEST(TextFunctions, FieldOfTheTrimmedValueCountsCodePointsInUtf8AndUtf16Alike) {
     for (const FieldCase& c : fieldCases) {
         const std::string_view trimmedUtf8 = forms::trimBlanksUtf8(c.value);
-        EXPECT_EQ(std::string(trimmedUtf8) + std::string(forms::fieldBlanksUtf8(trimmedUtf8, 8)), c.expected) << c.name;
+        EXPECT_EQ(std::string(trimmedUtf8) + std::string(forms::fieldBlankCountUtf8(trimmedUtf8, 8), ' '), c.expected)
+            << c.name;
 
         const QString trimmed = forms::trimBlanks(QString::fromUtf8(c.value));
         const QString expected = QString::fromUtf8(c.expected);

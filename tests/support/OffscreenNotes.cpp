@@ -18,7 +18,10 @@ void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 void quietOffscreenNotes() {
-    previousHandler = qInstallMessageHandler(dropOffscreenNotes);
+    const QtMessageHandler previous = qInstallMessageHandler(dropOffscreenNotes);
+    // A second call finds this handler installed: it keeps handing on to the one before, not to itself.
+    if (previous != dropOffscreenNotes)
+        previousHandler = previous;
 }
 
 } // namespace testsupport

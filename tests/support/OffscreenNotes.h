@@ -5,7 +5,8 @@ namespace testsupport {
 
 // Installs a Qt message handler that drops the platform's "This plugin does
 // not support ..." notes (every shown window brings one: it cannot be raised)
-// and hands every other message on to the handler installed before.
+// and hands every other message on to the handler installed before. Called
+// again, it changes nothing.
 void quietOffscreenNotes();
 
 } // namespace testsupport
