@@ -6,6 +6,7 @@
 //
 //   vexorin-jet-reader FILE          the file's tables and their fields
 //   vexorin-jet-reader FILE TABLE    the rows of one table
+#include "catalog/base/OccupiedBytes.h"
 #include "catalog/jetreader/Confinement.h"
 #include "catalog/jetreader/MdbFile.h"
 #include "catalog/jetreader/WireWriter.h"
@@ -13,7 +14,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #ifdef _WIN32
@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
         jetreader::MdbFile file(argv[1]);
         // What is still to come is written through a stream made ready now, with the filter not yet in force.
         out.flush();
-        std::error_code error;
-        const jetreader::Confinement confinement = jetreader::confine(std::filesystem::file_size(argv[1], error));
+        // The address space allowed grows with the bytes the file occupies, which a sparse tail does not raise.
+        const jetreader::Confinement confinement = jetreader::confine(catalog::occupiedBytes(argv[1]));
         if (!confinement.warning.empty())
             std::fprintf(stderr, "vexorin-jet-reader: %s\n", confinement.warning.c_str());
         if (argc == 2)
