@@ -7,7 +7,6 @@
 #include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/JetReaderProcess.h"
 #include "catalog/jetwire/JetWire.h"
-#include "catalog/jetwire/JetWireReader.h"
 #include "catalog/sqlite/SqliteSchema.h"
 #include "catalog/sqlite/SqliteStatement.h"
 
@@ -73,15 +72,10 @@ JetCopy::JetCopy(std::string path, std::string helper)
     JetReaderProcess reader(m_helper, {m_path}, JetReaderProcess::boundsFor(m_path),
                             "Cannot open the catalogue database " + m_path);
     readAnswer(reader, m_budget, [this](jetwire::JetWireReader& stream) {
-        const jetwire::WireCatalogue catalogue = stream.catalogue();
+        jetwire::WireCatalogue catalogue = stream.catalogue();
         m_jetVersion = catalogue.jetVersion;
         // The code page is not needed: the helper has already decoded every text.
-        for (const jetwire::WireTable& wireTable : catalogue.tables) {
-            Table& table = m_tables.emplace_back();
-            table.name = wireTable.name;
-            for (const jetwire::WireColumn& column : wireTable.columns)
-                table.columns.push_back({column.name, column.type, column.size});
-        }
+        m_tables = std::move(catalogue.tables);
     });
 }
 

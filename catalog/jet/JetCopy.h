@@ -12,6 +12,7 @@
 
 #include "catalog/base/TableListing.h"
 #include "catalog/base/TableSchema.h"
+#include "catalog/jetwire/JetWireReader.h"
 #include "catalog/sqlite/SqliteConnection.h"
 
 #include <cstdint>
@@ -22,9 +23,6 @@
 namespace catalog {
 
 class JetReaderProcess;
-namespace jetwire {
-class JetWireReader;
-}
 
 class JetCopy {
 public:
@@ -41,15 +39,9 @@ public:
     const std::vector<std::string>& notes() const { return m_notes; }
 
 private:
-    struct Column {
-        std::string name;
-        std::uint8_t type = 0;
-        std::uint32_t size = 0;
-    };
-    struct Table {
-        std::string name;
-        std::vector<Column> columns;
-    };
+    // A table and its fields as the helper describes them.
+    using Table = jetwire::WireTable;
+    using Column = jetwire::WireColumn;
 
     // The helper's stream carries every value with a few bytes of framing,
     // and a Jet 4 text compressed to one byte a character grows to two in
