@@ -3,6 +3,7 @@
 #include "catalog/base/CatalogError.h"
 #include "catalog/base/OccupiedBytes.h"
 #include "catalog/base/ReadWatch.h"
+#include "catalog/base/SecondsText.h"
 #include "catalog/jet/JetReadStopped.h"
 #include "catalog/jet/ProcessMeter.h"
 #include "catalog/paths/ProgramLocation.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-
 
 #ifdef __linux__
 #include <csignal>
@@ -28,17 +28,6 @@
 
 namespace catalog {
 namespace {
-
-// A time in seconds to the millisecond, without trailing zeros: "0.539 s", "1.5 s", "2 s".
-std::string secondsText(std::chrono::milliseconds bound) {
-    std::string text = std::to_string(bound.count() / 1000);
-    if (const long long fraction = bound.count() % 1000; fraction != 0) {
-        std::string digits = std::to_string(1000 + fraction).substr(1);
-        digits.erase(digits.find_last_not_of('0') + 1);
-        text += "." + digits;
-    }
-    return text + " s";
-}
 
 // The installed watch, told of the read from its start to its end.
 class WatchedRead {

@@ -2,6 +2,7 @@
 
 #include "catalog/base/CatalogError.h"
 #include "catalog/base/OccupiedBytes.h"
+#include "catalog/base/SecondsText.h"
 #include "catalog/sqlite/SqlFunctions.h"
 #include "catalog/sqlite/WalFile.h"
 
@@ -167,8 +168,8 @@ void SqliteConnection::fail(const std::string& what) const {
     if (m_bound && m_bound->passed && m_db && sqlite3_errcode(m_db) == SQLITE_INTERRUPT)
         throw CatalogError(what + ": the query was stopped after " + std::to_string(m_bound->steps) +
                            " steps, past the bound of " + std::to_string(m_bound->maxSteps) + " steps or " +
-                           std::to_string(m_bound->maxTime.count() / 1000) +
-                           " s for a file of this size; the file may hold a runaway query or be damaged");
+                           secondsText(m_bound->maxTime) +
+                           " for a file of this size; the file may hold a runaway query or be damaged");
     const char* message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     throw CatalogError(what + ": " + message);
 }
