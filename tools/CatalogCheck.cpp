@@ -270,10 +270,8 @@ void requireReadableFolder(const fs::path& dir) {
     if (!error) {
         [[maybe_unused]] const fs::file_status searched = fs::status(dir / ".", error);
     }
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        throw std::runtime_error(dir.string() + " cannot be read (permission denied)");
     if (error)
-        throw std::runtime_error(dir.string() + " cannot be read (" + error.message() + ")");
+        throw std::runtime_error(dir.string() + " cannot be read (" + catalog::readFailureReason(error) + ")");
 }
 
 } // namespace

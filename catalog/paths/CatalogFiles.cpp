@@ -1,7 +1,8 @@
 #include "catalog/paths/CatalogFiles.h"
 
+#include "catalog/base/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -21,15 +22,19 @@ std::string onDataFolder(std::string_view fileName) {
 }
 
 std::string cannotBeRead(const std::error_code& error) {
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return "the file cannot be read (permission denied)";
-    std::string reason = error.message();
-    if (!reason.empty())
-        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    return "the file cannot be read (" + reason + ")";
+    return "the file cannot be read (" + readFailureReason(error) + ")";
 }
 
 } // namespace
+
+std::string readFailureReason(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "permission denied";
+    std::string reason = error.message();
+    if (!reason.empty())
+        reason[0] = asciiLower(reason[0]);
+    return reason;
+}
 
 std::optional<std::string> fileReadProblem(const std::filesystem::path& file) {
     namespace fs = std::filesystem;

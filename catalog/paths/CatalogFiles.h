@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace catalog {
 
@@ -27,6 +28,9 @@ std::string makerFileName(std::string_view maker);
 // The maker whose database fileName names, compared as written; empty when it names none.
 std::string makerOfFileName(std::string_view fileName);
 
+// Why a file or folder could not be read, as a message says it in brackets:
+// "permission denied", else the system's own reason, lower case.
+std::string readFailureReason(const std::error_code& error);
 // Why the file cannot be read, as a message says it: "the file does not exist",
 // "the file cannot be read (permission denied)" (also where a folder on the
 // way to it cannot be read) or "the file cannot be read (<reason>)"; nullopt
